@@ -1,0 +1,75 @@
+#include "shell/data_file.h"
+
+#include <gtest/gtest.h>
+
+namespace veldara {
+namespace {
+
+std::vector<int> numbers(DataFile f, int n) {
+  std::vector<int> v;
+  for (int i = 0; i < n; ++i) v.push_back(f.number());
+  return v;
+}
+
+TEST(DataFile, SeparatorsAndLayoutsReadTheSame) {
+  const std::vector<int> want{1, -2, 3, 4};
+  for (const char* text : {"1,-2,3,4", "1\r\n-2\r\n3\r\n4\r\n", "1\n-2\n3\n4", " 1 , -2 ,\r\n 3,4 ",
+                           "1,-2,\n\n3\r\n\r\n4", "\"1\",-2,3,4"}) {
+    EXPECT_EQ(numbers(DataFile("t.dat", text), 4), want) << text;
+  }
+}
+
+TEST(DataFile, QuotedTextHoldsCommasAndUnquotedTextEndsAtOne) {
+  DataFile f("enem0.dat", "\"ab, cd\" , ef gh ,ij\r\n");
+  EXPECT_EQ(f.text(), "ab, cd");
+  EXPECT_EQ(f.text(), "ef gh");
+  EXPECT_EQ(f.text(), "ij");
+}
+
+TEST(DataFile, Cp932TextComesOutAsUtf8) {
+  // "バブリ" in code page 932.
+  DataFile f("enem0.dat", std::string("\x83\x6f\x83\x75\x83\x8a,5"));
+  EXPECT_EQ(f.text(), "バブリ");
+  EXPECT_EQ(f.number(), 5);
+}
+
+TEST(DataFile, ErrorsNameTheFileAndTheValue) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1,2", "map3.dat: the file ends after 2 values; value 3 is missing"},
+      {"1,40000,2", "map3.dat, value 2: 40000 does not fit a 16-bit number (-32768..32767)"},
+      {"1,-32769,2", "map3.dat, value 2: -32769 does not fit a 16-bit number (-32768..32767)"},
+      {"1,x7,2", "map3.dat, value 2: \"x7\" is not a whole number"},
+      {"1,,2", "map3.dat, value 2: a number is expected, the value is empty"},
+  };
+  for (const Case& c : cases) {
+    DataFile f("map3.dat", c.text);
+    try {
+      numbers(std::move(f), 3);
+      ADD_FAILURE() << c.text;
+    } catch (const DataError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(DataFile, RangeCheckNamesWhatIsOutside) {
+  DataFile f("item.dat", "65");
+  try {
+    f.number(0, 64, "map");
+    FAIL();
+  } catch (const DataError& e) {
+    EXPECT_STREQ(e.what(), "item.dat, value 1: map 65 is outside 0..64");
+  }
+}
+
+TEST(DataFile, EdgesOfTheSixteenBitRangeAreAccepted) {
+  DataFile f("save.dat", "-32768,32767");
+  EXPECT_EQ(f.number(), -32768);
+  EXPECT_EQ(f.number(), 32767);
+}
+
+}  // namespace
+}  // namespace veldara
