@@ -1,0 +1,211 @@
+#include "painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art_error.h"
+#include "text_mask.h"
+
+namespace art {
+namespace {
+
+// Reads the words of one command with checks that name the command and the value at fault.
+class Args {
+ public:
+  explicit Args(const Command& c) : c_(c) {}
+  size_t count() const { return c_.words.size() - 1; }
+  const std::string& word(size_t i) const {
+    if (i > count()) throw ArtError("'" + c_.words[0] + "' needs more values");
+    return c_.words[i];
+  }
+  double number(size_t i) const {
+    const std::string& w = word(i);
+    size_t used = 0;
+    double value = 0;
+    try {
+      value = std::stod(w, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used != w.size() || w.empty()) throw ArtError("'" + w + "' is not a number");
+    return value;
+  }
+  int integer(size_t i) const { return int(std::lround(number(i))); }
+  bool has(const std::string& flag) const {
+    return std::find(c_.words.begin() + 1, c_.words.end(), flag) != c_.words.end();
+  }
+  std::vector<Point> points(size_t from, int ox, int oy) const {
+    if (count() < from + 5 || (count() - from + 1) % 2 != 0)
+      throw ArtError("'" + c_.words[0] + "' needs at least three X Y pairs");
+    std::vector<Point> pts;
+    for (size_t i = from; i + 1 <= count(); i += 2) pts.push_back({number(i) + ox, number(i + 1) + oy});
+    return pts;
+  }
+
+ private:
+  const Command& c_;
+};
+
+}  // namespace
+
+Painter::Painter(const Palette& palette, const Script* tiles, std::string fontPath)
+    : palette_(palette), tiles_(tiles), fontPath_(std::move(fontPath)) {}
+
+void Painter::run(const std::vector<Command>& commands, Canvas& canvas) {
+  for (const Command& command : commands) {
+    try {
+      runOne(command, canvas);
+    } catch (const ArtError& e) {
+      const std::string what = e.what();
+      const std::string place = command.file + ":" + std::to_string(command.line) + ": ";
+      if (what.rfind(command.file + ":", 0) == 0) throw;
+      throw ArtError(place + what);
+    }
+  }
+}
+
+void Painter::runOne(const Command& command, Canvas& c) {
+  const Args a(command);
+  const std::string& name = command.words[0];
+  const int ox = originX_, oy = originY_;
+  auto colour = [&](size_t i) { return palette_.colour(a.word(i)); };
+  if (name == "fill") {
+    fillRect(c, 0, 0, c.width, c.height, colour(1));
+  } else if (name == "rect") {
+    fillRect(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3), a.integer(4), colour(5));
+  } else if (name == "frame") {
+    frameRect(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3), a.integer(4), colour(5));
+  } else if (name == "ellipse") {
+    fillEllipse(c, a.number(1) + ox, a.number(2) + oy, a.number(3), a.number(4), colour(5));
+  } else if (name == "ball") {
+    const Ramp& ramp = palette_.ramp(a.word(5));
+    const double from = a.count() >= 7 ? a.number(6) : 0, to = a.count() >= 7 ? a.number(7) : ramp.size() - 1;
+    shadeBall(c, a.number(1) + ox, a.number(2) + oy, a.number(3), a.number(4), ramp, from, to, light_);
+  } else if (name == "poly") {
+    fillPolygon(c, a.points(2, ox, oy), colour(1));
+  } else if (name == "shadepoly") {
+    shadePolygon(c, a.points(4, ox, oy), palette_.ramp(a.word(1)), a.number(2), a.number(3));
+  } else if (name == "line") {
+    drawLine(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3) + ox, a.integer(4) + oy, colour(5),
+             a.count() >= 6 ? a.integer(6) : 1);
+  } else if (name == "gradient") {
+    gradientRect(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3), a.integer(4), palette_.ramp(a.word(5)),
+                 a.number(6), a.number(7), !a.has("horizontal"));
+  } else if (name == "outline") {
+    outline(c, colour(1), a.has("diagonal"));
+  } else if (name == "copy") {
+    copyRegion(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3), a.integer(4), a.integer(5) + ox,
+               a.integer(6) + oy, a.has("flipx"), a.has("flipy"));
+  } else if (name == "mirror") {
+    const int x = a.count() >= 4 ? a.integer(1) + ox : 0, y = a.count() >= 4 ? a.integer(2) + oy : 0;
+    const int w = a.count() >= 4 ? a.integer(3) : c.width, h = a.count() >= 4 ? a.integer(4) : c.height;
+    for (int j = y; j < y + h; ++j)
+      for (int i = 0; i < w / 2; ++i) c.set(x + w - 1 - i, j, c.at(x + i, j));
+  } else if (name == "scatter") {
+    scatter(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3), a.integer(4), colour(5), a.number(6),
+            uint32_t(a.integer(7)), a.has("anywhere"));
+  } else if (name == "recolour") {
+    recolour(c, a.integer(1) + ox, a.integer(2) + oy, a.integer(3), a.integer(4), colour(5), colour(6));
+  } else if (name == "legend") {
+    if (a.count() == 0 || a.count() % 2 != 0) throw ArtError("legend needs CHAR COLOUR pairs");
+    for (size_t i = 1; i <= a.count(); i += 2) {
+      if (a.word(i).size() != 1) throw ArtError("legend key '" + a.word(i) + "' is not one character");
+      legend_[a.word(i)[0]] = a.word(i + 1) == "keep" ? -1 : int(colour(i + 1));
+    }
+  } else if (name == "grid") {
+    drawGrid(command, c);
+  } else if (name == "origin") {
+    originX_ = a.integer(1), originY_ = a.integer(2);
+  } else if (name == "light") {
+    light_ = Point{a.number(1), a.number(2)};
+  } else if (name == "stamp") {
+    stamp(a.word(1), a.has("flipx"), c);
+  } else if (name == "text") {
+    drawText(command, c);
+  } else {
+    throw ArtError("unknown command '" + name + "'");
+  }
+}
+
+void Painter::drawGrid(const Command& command, Canvas& c) {
+  const Args a(command);
+  const int x0 = a.integer(1) + originX_, y0 = a.integer(2) + originY_;
+  const bool flipX = a.has("flipx");
+  size_t widest = 0;
+  for (const std::string& row : command.rows) widest = std::max(widest, row.size());
+  for (size_t j = 0; j < command.rows.size(); ++j) {
+    const std::string& row = command.rows[j];
+    for (size_t i = 0; i < row.size(); ++i) {
+      const char key = row[i];
+      if (key == '.' || key == ' ') continue;
+      auto found = legend_.find(key);
+      if (found == legend_.end())
+        throw sourceError(command.file, command.line + 1 + int(j),
+                          std::string("grid character '") + key + "' is not in the legend");
+      if (found->second < 0) continue;
+      const int x = flipX ? x0 + int(widest) - 1 - int(i) : x0 + int(i);
+      c.set(x, y0 + int(j), uint8_t(found->second));
+    }
+  }
+}
+
+void Painter::drawText(const Command& command, Canvas& c) {
+  const Args a(command);
+  const TextMask mask = renderText(fontPath_, a.integer(3), a.has("bold"), a.word(5));
+  int x = a.integer(1) + originX_;
+  const int y = a.integer(2) + originY_;
+  if (a.has("center")) x -= mask.width / 2;
+  if (a.has("right")) x -= mask.width;
+  const auto option = [&](const std::string& key) -> size_t {
+    for (size_t i = 6; i <= a.count(); ++i)
+      if (a.word(i) == key) return i;
+    return 0;
+  };
+  if (size_t at = option("outline")) {
+    const uint8_t ink = palette_.colour(a.word(at + 1));
+    for (int j = -1; j <= mask.height; ++j)
+      for (int i = -1; i <= mask.width; ++i)
+        if (!mask.at(i, j) && (mask.at(i - 1, j) || mask.at(i + 1, j) || mask.at(i, j - 1) || mask.at(i, j + 1) ||
+                               mask.at(i - 1, j - 1) || mask.at(i + 1, j + 1) || mask.at(i + 1, j - 1) ||
+                               mask.at(i - 1, j + 1)))
+          c.set(x + i, y + j, ink);
+  }
+  const size_t rampAt = option("ramp");
+  int top = mask.height, bottom = 0;
+  for (int j = 0; j < mask.height; ++j)
+    for (int i = 0; i < mask.width; ++i)
+      if (mask.at(i, j)) top = std::min(top, j), bottom = std::max(bottom, j);
+  const uint8_t flat = palette_.colour(a.word(4));
+  for (int j = 0; j < mask.height; ++j)
+    for (int i = 0; i < mask.width; ++i) {
+      if (!mask.at(i, j)) continue;
+      uint8_t ink = flat;
+      if (rampAt) {
+        const double t = double(j - top) / std::max(1, bottom - top);
+        const double from = a.number(rampAt + 2), to = a.number(rampAt + 3);
+        ink = ditherShade(palette_.ramp(a.word(rampAt + 1)), from + (to - from) * t, x + i, y + j);
+      }
+      c.set(x + i, y + j, ink);
+    }
+}
+
+void Painter::stamp(const std::string& tile, bool flipX, Canvas& c) {
+  const Section* section = tiles_ ? tiles_->find(tile) : nullptr;
+  if (!section || section->name.empty()) throw ArtError("stamp: no tile named '" + tile + "'");
+  if (stamping_.count(section->name)) throw ArtError("stamp: tile '" + tile + "' stamps itself");
+  stamping_.insert(section->name);
+  Canvas piece(32, 32);
+  Painter inner(palette_, tiles_, fontPath_);
+  inner.legend_ = legend_;
+  inner.stamping_ = stamping_;
+  inner.run(tiles_->sections[0].commands, piece);
+  inner.run(section->commands, piece);
+  stamping_.erase(section->name);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const uint8_t p = piece.at(flipX ? 31 - x : x, y);
+      if (p) c.set(originX_ + x, originY_ + y, p);
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,45 @@
+// Runs picture commands on a canvas. The commands, one a line:
+//   fill C | rect X Y W H C | frame X Y W H C | ellipse CX CY RX RY C
+//   ball CX CY RX RY RAMP [FROM TO] | poly C X Y X Y ... | shadepoly RAMP TOP BOTTOM X Y ...
+//   line X0 Y0 X1 Y1 C [WIDTH] | gradient X Y W H RAMP FROM TO [horizontal]
+//   outline C [diagonal] | copy SX SY W H DX DY [flipx] [flipy] | mirror [X Y W H]
+//   scatter X Y W H C DENSITY SEED [anywhere] | recolour X Y W H FROM TO
+//   legend CHAR C ... | grid X Y [flipx] — rows — end | origin X Y | light X Y
+//   stamp TILE [flipx] | text X Y SIZE C "TEXT" [bold] [center|right] [outline C] [ramp R FROM TO]
+// C is a colour ("ramp.shade", "ramp" or "clear"); in grids '.' leaves a pixel as it is.
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "canvas.h"
+#include "draw.h"
+#include "palette.h"
+#include "script.h"
+
+namespace art {
+
+class Painter {
+ public:
+  // `tiles` holds the sections that `stamp` can draw; `fontPath` serves `text`.
+  Painter(const Palette& palette, const Script* tiles, std::string fontPath);
+
+  // Runs the commands onto the canvas; errors name the source file and line.
+  void run(const std::vector<Command>& commands, Canvas& canvas);
+
+ private:
+  void runOne(const Command& command, Canvas& canvas);
+  void drawGrid(const Command& command, Canvas& canvas);
+  void drawText(const Command& command, Canvas& canvas);
+  void stamp(const std::string& tile, bool flipX, Canvas& canvas);
+
+  const Palette& palette_;
+  const Script* tiles_;
+  std::string fontPath_;
+  std::map<char, int> legend_;  // char -> palette index, -1 = leave as is
+  int originX_ = 0, originY_ = 0;
+  Point light_{-0.45, -0.55};
+  std::set<std::string> stamping_;
+};
+
+}  // namespace art
