@@ -1,0 +1,39 @@
+#include "form/control.h"
+
+#include "form/window.h"
+
+namespace plat {
+
+Control::Control(Window& window, Control* parent, ControlSpec spec)
+    : window_(window), parent_(parent), spec_(std::move(spec)) {}
+
+void Control::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  window_.invalidate();
+}
+
+void Control::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  window_.invalidate();
+}
+
+void Control::setText(std::string text) {
+  if (spec_.text == text) return;
+  spec_.text = std::move(text);
+  window_.invalidate();
+}
+
+void Control::Refresh() { window_.repaint(); }
+
+bool Control::shown() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+int Control::windowX() const { return spec_.x + (parent_ ? parent_->windowX() : 0); }
+int Control::windowY() const { return spec_.y + (parent_ ? parent_->windowY() : 0); }
+
+}  // namespace plat

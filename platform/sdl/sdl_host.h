@@ -1,0 +1,64 @@
+// The host of the real game: one SDL window with the drawn picture, the keyboard, the
+// joystick library, the sound device, and a clock that sleeps instead of spinning.
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "bitmap/bitmap.h"
+#include "host/host.h"
+
+namespace plat {
+
+class SdlHost : public Host {
+ public:
+  // Opens the window (centred, black) with its caption and icon; throws std::runtime_error
+  // when SDL cannot start a window.
+  SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon);
+  ~SdlHost() override;
+
+  // The joystick library and the sound device, set before the game starts.
+  void setPad(std::unique_ptr<Pad> pad) { pad_ = std::move(pad); }
+  void setSound(std::unique_ptr<SoundDevice> sound);
+
+  double now() override;
+  void waitUntil(double t) override;
+  void idle() override;
+  void waitForMessage(double until) override;
+  bool asyncKey(Key k) override;
+  Pad& pad() override { return *pad_; }
+  SoundDevice& sound() override { return *sound_; }
+  std::optional<WindowMessage> takeMessage() override;
+  bool openDisplay(int w, int h, std::string& failedStep) override;
+  void closeDisplay() override {}
+  void show(const Surface& picture, bool atVerticalBlank) override;
+  void messageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
+  void beep() override;
+
+ private:
+  // Takes every pending event of the system: keys into the key state, clicks and the close
+  // request into the message queue; a window uncovered shows its last picture again.
+  void drain();
+  // Sleeps until an event arrives or `seconds` have passed.
+  void sleepFor(double seconds);
+  void upload(const Surface& picture);
+  void waitForVerticalBlank();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int width_, height_;
+  std::chrono::steady_clock::time_point start_;
+  double refreshPeriod_ = 1.0 / 60.0;
+  double nextBlank_ = 0;
+  KeyState keys_;
+  std::deque<WindowMessage> messages_;
+  int downX_ = -1, downY_ = -1;
+  std::unique_ptr<Pad> pad_;
+  std::unique_ptr<SoundDevice> sound_;
+};
+
+}  // namespace plat

@@ -1,0 +1,75 @@
+#include "sound/mixer_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace plat {
+namespace {
+
+constexpr int32_t kDeviceHandle = 1;
+constexpr int kChannels = 16;
+
+}  // namespace
+
+MixerSound::~MixerSound() {
+  if (open_) dsTerminate(kDeviceHandle);
+}
+
+int32_t MixerSound::dsInitialize(int32_t) {
+  if (open_) return kDeviceHandle;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  // A short buffer keeps the sounds in step with the picture.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return 0;
+  }
+  Mix_AllocateChannels(kChannels);
+  open_ = true;
+  return kDeviceHandle;
+}
+
+int32_t MixerSound::dsCreateDSB(int32_t device, std::span<const uint8_t> waveFile, int32_t) {
+  if (!open_ || device != kDeviceHandle || waveFile.empty()) return 0;
+  // The mixer decodes the file into a buffer of its own; the caller's bytes are not kept.
+  SDL_RWops* rw = SDL_RWFromConstMem(waveFile.data(), int(waveFile.size()));
+  if (!rw) return 0;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (!chunk) return 0;
+  const int32_t handle = nextBuffer_++;
+  buffers_[handle] = chunk;
+  return handle;
+}
+
+int32_t MixerSound::dsPlay(int32_t buffer) {
+  auto it = buffers_.find(buffer);
+  if (!open_ || it == buffers_.end()) return 0;
+  // A sound played again while it still sounds overlaps its earlier start on another channel.
+  // When every channel is busy, the sound that started longest ago makes room.
+  if (Mix_PlayChannel(-1, it->second, 0) < 0) {
+    const int oldest = Mix_GroupOldest(-1);
+    if (oldest >= 0) Mix_HaltChannel(oldest);
+    if (Mix_PlayChannel(-1, it->second, 0) < 0) return 0;
+  }
+  return 1;
+}
+
+int32_t MixerSound::dsFree(int32_t buffer) {
+  auto it = buffers_.find(buffer);
+  if (it == buffers_.end()) return 0;
+  Mix_FreeChunk(it->second);  // stops the channels that play it
+  buffers_.erase(it);
+  return 1;
+}
+
+int32_t MixerSound::dsTerminate(int32_t device) {
+  if (!open_ || device != kDeviceHandle) return 0;
+  Mix_HaltChannel(-1);
+  for (auto& [handle, chunk] : buffers_) Mix_FreeChunk(chunk);
+  buffers_.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+  return 1;
+}
+
+}  // namespace plat

@@ -1,0 +1,31 @@
+// The sound device on SDL2_mixer: every buffer is a decoded wave held in memory, and a sound
+// plays on a free mixing channel while the game goes on.
+#pragma once
+#include <map>
+
+#include "sound/sound_device.h"
+
+struct Mix_Chunk;
+
+namespace plat {
+
+class MixerSound : public SoundDevice {
+ public:
+  MixerSound() = default;
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+
+  int32_t dsInitialize(int32_t window) override;
+  int32_t dsCreateDSB(int32_t device, std::span<const uint8_t> waveFile, int32_t option) override;
+  int32_t dsPlay(int32_t buffer) override;
+  int32_t dsFree(int32_t buffer) override;
+  int32_t dsTerminate(int32_t device) override;
+
+ private:
+  bool open_ = false;
+  int32_t nextBuffer_ = 1;
+  std::map<int32_t, Mix_Chunk*> buffers_;
+};
+
+}  // namespace plat
