@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/run.h"
+#include "shell/save_file.h"
+#include "shell/shutdown.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+TEST(Exit, SaveAndQuitWritesTheGameAndEnds) {
+  GameFixture fx;
+  fx.world.writeSounds();
+  Game& g = fx.startFrom(0);
+  g.TosCoin = 77;
+  try {
+    Endmae(g);
+  } catch (const ProgramEnd& e) {
+    EXPECT_EQ(e.reason, ProgramEnd::Reason::Endmae);
+  }
+  EXPECT_EQ(fx.world.readFile("save.dat"), SaveFileText(g));
+  EXPECT_FALSE(g.dd.started());
+  EXPECT_EQ(fx.host.headlessSound().frees, 21);
+  EXPECT_EQ(fx.host.headlessSound().terminations, 1);
+}
+
+TEST(Exit, TheEndingsExitDoesNotSave) {
+  GameFixture fx;
+  Game& g = fx.startFrom(0);
+  const std::string before = fx.world.readFile("save.dat");
+  g.NoSave = 1;
+  EXPECT_THROW(Endmae(g), ProgramEnd);
+  EXPECT_EQ(fx.world.readFile("save.dat"), before);
+}
+
+TEST(Exit, ClosingTheWindowEndsWithoutSaving) {
+  GameFixture fx;
+  fx.world.writeSounds();
+  Game& g = fx.make();
+  const std::string before = fx.world.readFile("save.dat");
+  auto [x, y] = GameFixture::buttonCentre(0);
+  fx.host.click(x, y, fx.host.now() + 0.5);
+  fx.host.requestClose(fx.host.now() + 2);
+  EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
+  EXPECT_TRUE(g.form.Ap(0).visible());  // the game had started
+  EXPECT_EQ(fx.world.readFile("save.dat"), before);
+  EXPECT_EQ(fx.host.headlessSound().frees, 21);
+  EXPECT_EQ(fx.host.headlessSound().terminations, 1);
+}
+
+TEST(Exit, AClickOnTheGreyedContinueDoesNothing) {
+  GameFixture fx;
+  Game& g = fx.make();
+  auto [x, y] = GameFixture::buttonCentre(1);
+  fx.host.click(x, y, fx.host.now() + 0.5);
+  fx.host.requestClose(fx.host.now() + 1);
+  EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
+  EXPECT_TRUE(g.form.Command1(1).visible());
+  EXPECT_FALSE(fx.host.displayOpen);
+}
+
+TEST(Exit, WhenDrawingCannotStartTheGameBeepsAndEndsWithoutSaving) {
+  GameFixture fx;
+  fx.host.failDisplayAt = "Create Primary Surface";
+  Game& g = fx.make();
+  const std::string before = fx.world.readFile("save.dat");
+  auto [x, y] = GameFixture::buttonCentre(0);
+  fx.host.click(x, y, fx.host.now() + 0.5);
+  EXPECT_EQ(RunGame(g), ProgramEnd::Reason::StartupFailure);
+  ASSERT_EQ(fx.host.boxes.size(), 1u);
+  EXPECT_EQ(fx.host.boxes[0].title, "VbDDraw.Dll");
+  EXPECT_EQ(fx.host.boxes[0].text, "Error in Create Primary Surface");
+  EXPECT_EQ(fx.host.beeps, 1);
+  EXPECT_EQ(fx.world.readFile("save.dat"), before);
+}
+
+}  // namespace
+}  // namespace veldara

@@ -1,0 +1,87 @@
+#include "shell/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/atomic_file.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+TEST(SavedGame, IsNinetyLinesOfPlainNumbersEndedByCrLf) {
+  GameFixture fx;
+  Game& g = fx.startFrom(0);
+  g.BombNum[3] = -5;
+  g.IventFlag[80] = 1;
+  ASSERT_TRUE(StSave(g));
+  const std::string text = fx.world.readFile("save.dat");
+  std::string want = "28,28,21,17,20,0,11,9,0\r\n0\r\n0\r\n-5\r\n";
+  for (int k = 4; k <= 9; ++k) want += "0\r\n";
+  for (int i = 1; i <= 79; ++i) want += "0\r\n";
+  want += "1\r\n";
+  EXPECT_EQ(text, want);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 90);
+  EXPECT_EQ(text.find(' '), std::string::npos);
+}
+
+TEST(SavedGame, ReadsBackWhatWasWritten) {
+  GameFixture fx;
+  Game& g = fx.startFrom(0);
+  g.TosCoin = -32768;
+  g.SentouKaisu = 32767;
+  g.MapNo = 12;
+  g.PosX = 15;
+  g.PosY = 1;
+  g.BombNum[9] = -1;
+  g.IventFlag[62] = 2;
+  ASSERT_TRUE(StSave(g));
+  GameFixture again;
+  again.world.write();
+  std::filesystem::copy_file(fx.world.folder() / "save.dat", again.world.folder() / "save.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+  again.game = std::make_unique<Game>(again.host, again.world.folder(), 1);
+  Game& h = *again.game;
+  ReadSaveFile(h);
+  EXPECT_EQ(SaveFileText(h), SaveFileText(g));
+}
+
+TEST(SavedGame, ASaveBrokenAtAnyStepLeavesTheOldOrTheNewFileWhole) {
+  const std::string oldText = "old\r\n", newText = std::string(5000, 'n');
+  for (ReplaceStep broken : {ReplaceStep::Create, ReplaceStep::Write, ReplaceStep::Flush, ReplaceStep::Close,
+                             ReplaceStep::Rename, ReplaceStep::SyncFolder}) {
+    for (bool crash : {false, true}) {
+      test::TestWorld w;
+      w.writeFile("save.dat", oldText);
+      struct Crash {};
+      std::string failed;
+      try {
+        failed = ReplaceFile(w.folder() / "save.dat", newText, [&](ReplaceStep s) {
+          if (s == broken && crash) throw Crash{};
+          return s == broken;
+        });
+      } catch (const Crash&) {
+      }
+      const std::string now = w.readFile("save.dat");
+      const bool renamed = broken == ReplaceStep::SyncFolder;
+      EXPECT_EQ(now, renamed ? newText : oldText) << int(broken) << crash;
+      if (!crash) EXPECT_EQ(failed.empty(), renamed) << int(broken);
+      if (!crash && !renamed) EXPECT_FALSE(std::filesystem::exists(w.folder() / "save.dat.new"));
+    }
+  }
+}
+
+TEST(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
+  GameFixture fx;
+  Game& g = fx.startFrom(0);
+  const std::string before = fx.world.readFile("save.dat");
+  std::filesystem::create_directory(fx.world.folder() / "save.dat.new");  // the new file cannot be made
+  EXPECT_FALSE(StSave(g));
+  EXPECT_EQ(fx.world.readFile("save.dat"), before);
+  ASSERT_EQ(fx.host.boxes.size(), 1u);
+  EXPECT_NE(fx.host.boxes[0].text.find("save.dat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veldara

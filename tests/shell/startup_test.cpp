@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/input.h"
+#include "shell/startup.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+// Every control but the title buttons, with whether it is shown (it and its parents visible).
+std::vector<std::string> shownControls(Form1& f) {
+  std::vector<std::string> shown;
+  auto check = [&](plat::Control& c, const std::string& name) {
+    if (c.shown()) shown.push_back(name);
+  };
+  check(f.Image2(), "Image2");
+  for (int i = 0; i < 5; ++i) check(f.Ap(i), "Ap" + std::to_string(i));
+  for (int i = 0; i < 5; ++i) check(f.Stata(i), "Stata" + std::to_string(i));
+  check(f.Text1(), "Text1");
+  check(f.Text3(), "Text3");
+  check(f.Label1(), "Label1");
+  for (int k = 0; k < 40; ++k) check(f.Text2(k), "Text2_" + std::to_string(k));
+  for (int k = 0; k < 32; ++k)
+    if (k != 11) check(f.Image1(k), "Image1_" + std::to_string(k));
+  for (int i = 0; i < 2; ++i) check(f.Picture1(i), "Picture1_" + std::to_string(i));
+  return shown;
+}
+
+TEST(Title, ShowsOnlyTheTwoButtons) {
+  GameFixture fx;
+  Game& g = fx.loadTitle();
+  EXPECT_TRUE(shownControls(g.form).empty());
+  EXPECT_TRUE(g.form.Command1(0).shown());
+  EXPECT_TRUE(g.form.Command1(1).shown());
+  for (int n = 1; n <= 5; ++n) EXPECT_FALSE(g.form.timer(n).Enabled());
+}
+
+TEST(Title, ContinueIsGreyedOnlyWithoutASavedGame) {
+  for (int hp : {0, 12}) {
+    GameFixture fx;
+    fx.world.save[0] = hp;
+    fx.world.save[6] = 3;
+    fx.world.save[7] = 3;
+    Game& g = fx.loadTitle();
+    EXPECT_TRUE(g.form.Command1(0).enabled());
+    EXPECT_EQ(g.form.Command1(1).enabled(), hp != 0) << hp;
+  }
+}
+
+TEST(NewGame, StartsOnTheTownEntranceFacingDownWithTheFirstValues) {
+  GameFixture fx;
+  fx.world.save = std::vector<int>(98, 7);
+  Game& g = fx.startFrom(0);
+  EXPECT_EQ((std::vector<int>{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed, g.TosCoin, g.SentouKaisu}),
+            (std::vector<int>{28, 28, 21, 17, 20, 0}));
+  for (int k = 0; k <= 9; ++k) EXPECT_EQ(g.BombNum[k], 0);
+  for (int i = 0; i <= 80; ++i) EXPECT_EQ(g.IventFlag[i], 0);
+  EXPECT_EQ((std::vector<int>{g.MapNo, g.PosX, g.PosY, g.Muki, g.LastMuki, g.Ashi, g.WaitType}),
+            (std::vector<int>{0, 11, 9, 3, 3, 1, 1}));
+  EXPECT_GE(g.EncountCnt, 10);
+  EXPECT_LE(g.EncountCnt, 29);
+  const char* panel[] = {"28", "28", "21", "17", "20"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.form.Stata(i).text(), panel[i]);
+  EXPECT_TRUE(g.form.Ap(0).shown());
+  EXPECT_FALSE(g.form.Image2().shown());
+  EXPECT_FALSE(g.form.Command1(0).shown());
+  EXPECT_TRUE(g.form.Timer1.Enabled());
+  for (int n = 2; n <= 5; ++n) EXPECT_FALSE(g.form.timer(n).Enabled());
+  EXPECT_TRUE(fx.host.displayOpen);
+  for (int k = 1; k <= 32; ++k) EXPECT_NE(g.Surf[k], 0) << k;
+}
+
+TEST(ContinuedGame, RestoresTheSavedValuesAndNothingElse) {
+  GameFixture fx;
+  std::vector<int> save(98);
+  for (int i = 0; i < 98; ++i) save[size_t(i)] = i % 5 - 1;
+  const std::vector<int> head{31, 40, 55, 23, 999, 5, 15, 14, 12};
+  std::copy(head.begin(), head.end(), save.begin());
+  fx.world.save = save;
+  Game& g = fx.startFrom(1);
+  const std::vector<int> first{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed, g.TosCoin, g.MapNo, g.PosX, g.PosY,
+                               g.SentouKaisu};
+  EXPECT_EQ(first, head);
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.BombNum[k], save[size_t(8 + k)]) << k;
+  for (int i = 1; i <= 80; ++i) EXPECT_EQ(g.IventFlag[i], save[size_t(17 + i)]) << i;
+  EXPECT_EQ(g.WaitType, 1);
+  EXPECT_EQ(g.LastMuki, 3);
+  EXPECT_EQ(g.Muki, 3);
+  EXPECT_EQ(g.form.Stata(4).text(), "999");
+  EXPECT_TRUE(g.form.Timer1.Enabled());
+}
+
+TEST(Start, KeysPressedDuringTheStartDoNotActInTheFirstTick) {
+  GameFixture fx;
+  Game& g = fx.loadTitle();
+  fx.host.tap(Key::Space, fx.host.now(), 0.001);
+  fx.host.tap(Key::A, fx.host.now(), 0.001);
+  Command1_Click(g, 0);
+  EXPECT_FALSE(KeyPressed(g, Key::Space));
+  EXPECT_FALSE(KeyPressed(g, Key::A));
+}
+
+TEST(Start, SeededGamesDrawTheSameNumbers) {
+  GameFixture a(99), b(99);
+  Game& ga = a.startFrom(0);
+  Game& gb = b.startFrom(0);
+  EXPECT_EQ(ga.EncountCnt, gb.EncountCnt);
+  for (int i = 0; i < 1000; ++i) {
+    const float r = ga.Rnd();
+    EXPECT_EQ(r, gb.Rnd());
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace veldara

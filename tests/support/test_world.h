@@ -1,0 +1,55 @@
+// A small world of valid data files in a fresh temporary folder, for tests of the start-up,
+// the field and the saved game. Every value can be changed before the files are written.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace veldara::test {
+
+struct TestMap {
+  int north = 0, south = 0, west = 0, east = 0;
+  std::array<int, 3> enemies{0, 1, 2};
+  int tiles[16][15] = {};  // [row 1..14][column 1..15] tile numbers; index 0 unused
+};
+
+struct TestEnemy {
+  std::string name = "テスト";
+  int hp = 10, pow = 5, speed = 10, bonus = 2, coin = 5;
+  std::string special = "テストの特別攻撃！";
+  int specialPow = 8;
+};
+
+class TestWorld {
+ public:
+  TestWorld();
+  ~TestWorld();
+  TestWorld(const TestWorld&) = delete;
+  TestWorld& operator=(const TestWorld&) = delete;
+
+  // Writes every data file and save.dat into the folder.
+  void write() const;
+  // Writes one file with the given text (to break or replace it after write()).
+  void writeFile(const std::string& name, const std::string& text) const;
+  // Writes the 21 sound files as short valid waves.
+  void writeSounds() const;
+  std::string readFile(const std::string& name) const;
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  std::array<std::array<int, 4>, 49> items{};  // [1..48] map, column, row, bomb kind
+  std::array<std::array<int, 3>, 69> warps{};  // [1..68] map, column, row
+  std::array<TestMap, 65> maps;
+  std::array<std::array<int, 3>, 134> tiles{};  // blocked, sheet column, sheet row
+  std::array<TestEnemy, 18> enemies;
+  std::vector<int> save;                         // the 98 values of save.dat
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// A short valid PCM wave file.
+std::string WaveFile(int samples = 800);
+
+}  // namespace veldara::test

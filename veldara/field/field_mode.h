@@ -1,0 +1,10 @@
+// The field mode: the tick of Timer1, in which the player walks the heroine.
+#pragma once
+#include "shell/game.h"
+
+namespace veldara {
+
+// One tick of the field mode.
+void Timer1_Timer(Game& g);
+
+}  // namespace veldara

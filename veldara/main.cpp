@@ -1,0 +1,43 @@
+// The program veldara: opens the window on SDL and runs the game from its own folder.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "pad/deferred_padlink.h"
+#include "sdl/sdl_host.h"
+#include "shell/run.h"
+#include "sound/mixer_sound.h"
+
+namespace {
+
+// The folder that holds the program file: every data file, sound and the save lie there.
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path();
+  char* base = SDL_GetBasePath();
+  std::filesystem::path folder = base ? base : ".";
+  SDL_free(base);
+  return folder;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  using namespace veldara;
+  const std::filesystem::path folder = ProgramFolder();
+  try {
+    const PictureStore& pictures = StoredPictures();
+    plat::SdlHost host(kCaption, kScreenWidth, kScreenHeight, &pictures.window(WindowPicture::Icon));
+    host.setPad(std::make_unique<plat::DeferredPadlink>(folder.string()));
+    host.setSound(std::make_unique<plat::MixerSound>());
+    Game game(host, folder);
+    return RunGame(game) == ProgramEnd::Reason::StartupFailure ? 1 : 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veldara: %s\n", e.what());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, e.what(), nullptr);
+    return 1;
+  }
+}

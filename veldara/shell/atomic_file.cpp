@@ -1,0 +1,68 @@
+#include "shell/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace veldara {
+namespace {
+
+std::string failure(const char* what) { return std::string(what) + " (" + std::strerror(errno) + ")"; }
+
+}  // namespace
+
+std::string ReplaceFile(const std::filesystem::path& path, const std::string& content,
+                        const std::function<bool(ReplaceStep)>& fault) {
+  auto fails = [&](ReplaceStep s) { return fault && fault(s); };
+  const std::filesystem::path temp = path.string() + ".new";
+  const std::string name = path.filename().string();
+
+  if (fails(ReplaceStep::Create)) return name + ": the new file cannot be created";
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return name + ": " + failure("the new file cannot be created");
+
+  auto abandon = [&](const std::string& why) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return why;
+  };
+  size_t done = 0;
+  while (done < content.size()) {
+    if (fails(ReplaceStep::Write)) {
+      // Leave half a file behind, as a full disk would, to show that it never replaces the old one.
+      (void)!::write(fd, content.data(), content.size() / 2);
+      return abandon(name + ": the new file cannot be written");
+    }
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return abandon(name + ": " + failure("the new file cannot be written"));
+    }
+    done += size_t(n);
+  }
+  if (fails(ReplaceStep::Flush) || ::fsync(fd) != 0)
+    return abandon(name + ": " + failure("the new file cannot be flushed to the disk"));
+  if (fails(ReplaceStep::Close) || ::close(fd) != 0) {
+    ::unlink(temp.c_str());
+    return name + ": " + failure("the new file cannot be closed");
+  }
+  if (fails(ReplaceStep::Rename) || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return name + ": " + failure("the new file cannot replace the old one");
+  }
+  // The rename is done; syncing the folder makes it last through a power cut.
+  if (!fails(ReplaceStep::SyncFolder)) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+  return {};
+}
+
+}  // namespace veldara

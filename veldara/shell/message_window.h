@@ -1,0 +1,17 @@
+// The message window and the status panel.
+#pragma once
+#include "shell/game.h"
+
+namespace veldara {
+
+// Shows MsgText on line 1 with "▼" and waits for the confirm input to be released, pressed
+// and released; then plays sound 1. The window stays open.
+void TextMoving(Game& g);
+// Writes MsgText on line 1 and empties line 2; no wait.
+void TextNotMoving(Game& g);
+// Writes MsgText on line 2; no wait.
+void TextBNotMoving(Game& g);
+// Writes the heroine's five values into the status panel in plain digits.
+void HPSousa(Game& g);
+
+}  // namespace veldara

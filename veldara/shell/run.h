@@ -1,0 +1,14 @@
+// The program's life: the window is created, messages are handled and the armed timer ticks
+// until an exit path ends the run.
+#pragma once
+#include "shell/game.h"
+
+namespace veldara {
+
+// Runs the game from Form_Load to its end and says how it ended. Only this catches
+// ProgramEnd; anything else thrown passes through.
+ProgramEnd::Reason RunGame(Game& g);
+// Runs the tick of timer n (1..5).
+void Tick(Game& g, int n);
+
+}  // namespace veldara

@@ -1,0 +1,19 @@
+// The saved game save.dat: 98 numbers on 90 lines (the heroine's values and place, her
+// bombs, the story flags), read once at start-up and rewritten whole by StSave.
+#pragma once
+#include <string>
+
+#include "shell/game.h"
+
+namespace veldara {
+
+// Reads save.dat into the game; throws DataError naming the file and the value when it is
+// missing, short, or holds a value that does not fit or would place the heroine off the maps.
+void ReadSaveFile(Game& g);
+// The text of the saved game: line 1 nine values with commas, then one value a line, CR LF.
+std::string SaveFileText(const GameState& s);
+// Writes save.dat. When it cannot be written the old file stays whole and the player is
+// told; returns whether the game was saved.
+bool StSave(Game& g);
+
+}  // namespace veldara
