@@ -66,8 +66,10 @@ TEST(SavedGame, ASaveBrokenAtAnyStepLeavesTheOldOrTheNewFileWhole) {
       const std::string now = w.readFile("save.dat");
       const bool renamed = broken == ReplaceStep::SyncFolder;
       EXPECT_EQ(now, renamed ? newText : oldText) << int(broken) << crash;
-      if (!crash) EXPECT_EQ(failed.empty(), renamed) << int(broken);
-      if (!crash && !renamed) EXPECT_FALSE(std::filesystem::exists(w.folder() / "save.dat.new"));
+      if (!crash) {
+        EXPECT_EQ(failed.empty(), renamed) << int(broken);
+        if (!renamed) EXPECT_FALSE(std::filesystem::exists(w.folder() / "save.dat.new"));
+      }
     }
   }
 }
