@@ -1,5 +1,6 @@
 #include "sdl/sdl_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -64,29 +65,20 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
       SDL_FreeSurface(s);
     }
   }
-  // Presents are paced by our own clock at the display's refresh, so the renderer never spins
-  // in a driver's wait and repaints of controls cost no extra frame.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("The window cannot be drawn: ") + SDL_GetError());
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture_) throw std::runtime_error(std::string("The window cannot be drawn: ") + SDL_GetError());
+  // The picture is composed in software: the window's own surface shows it, with no GPU
+  // context to load, and presents are paced by our own clock at the display's refresh.
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate >= 50 &&
       mode.refresh_rate <= 75)
     refreshPeriod_ = 1.0 / mode.refresh_rate;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
   SDL_ShowWindow(window_);
+  upload(Surface(width, height));
   SDL_StopTextInput();  // keys only: no input method may take the Space key
 }
 
 SdlHost::~SdlHost() {
   sound_.reset();
   pad_.reset();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -123,11 +115,7 @@ void SdlHost::drain() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) messages_.push_back({WindowMessage::Kind::Close});
         // Like a desktop compositor, the window keeps showing its last picture when uncovered.
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          SDL_RenderClear(renderer_);
-          SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-          SDL_RenderPresent(renderer_);
-        }
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.releaseAll();
         break;
       default:
@@ -186,30 +174,29 @@ std::optional<WindowMessage> SdlHost::takeMessage() {
 }
 
 bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
-  if (!renderer_) {
-    failedStep = "Direct Draw Create";
+  if (w != width_ || h != height_) SDL_SetWindowSize(window_, w, h);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) {
+    failedStep = "Create Primary Surface";
     return false;
   }
-  if (w != width_ || h != height_) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!t) {
-      failedStep = "Create Back Surface";
-      return false;
-    }
-    SDL_DestroyTexture(texture_);
-    texture_ = t;
-    SDL_SetWindowSize(window_, w, h);
-    width_ = w;
-    height_ = h;
+  if (screen->w != w || screen->h != h) {
+    failedStep = "Create Back Surface";
+    return false;
   }
+  width_ = w;
+  height_ = h;
   return true;
 }
 
 void SdlHost::upload(const Surface& picture) {
-  SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 4);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  const int w = std::min(picture.width, screen->w), h = std::min(picture.height, screen->h);
+  if (w <= 0 || h <= 0) return;
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, picture.pixels.data(), picture.width * 4, screen->format->format,
+                    screen->pixels, screen->pitch);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlHost::waitForVerticalBlank() {

@@ -48,8 +48,6 @@ class SdlHost : public Host {
   void waitForVerticalBlank();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   int width_, height_;
   std::chrono::steady_clock::time_point start_;
   double refreshPeriod_ = 1.0 / 60.0;
