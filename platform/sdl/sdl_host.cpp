@@ -47,6 +47,8 @@ std::optional<Key> keyOf(SDL_Scancode code) {
 SdlHost::SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon)
     : width_(width), height_(height), start_(std::chrono::steady_clock::now()),
       pad_(std::make_unique<NoPad>()), sound_(std::make_unique<NoSound>()) {
+  // The window's surface is the system's plain framebuffer, not one made by a GPU renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
