@@ -1,6 +1,8 @@
 #include "shell/run.h"
 
+#include "field/field_menu.h"
 #include "field/field_mode.h"
+#include "field/town.h"
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 
@@ -9,6 +11,8 @@ namespace veldara {
 void Tick(Game& g, int n) {
   switch (n) {
     case 1: Timer1_Timer(g); break;
+    case 4: Timer4_Timer(g); break;
+    case 5: Timer5_Timer(g); break;
     default: break;
   }
 }
