@@ -68,7 +68,7 @@ void Painter::runOne(const Command& command, Canvas& c) {
   const Args a(command);
   const std::string& name = command.words[0];
   const int ox = originX_, oy = originY_;
-  auto colour = [&](size_t i) { return palette_.colour(a.word(i)); };
+  auto colour = [&](size_t i) { return colourOf(a.word(i)); };
   if (name == "fill") {
     fillRect(c, 0, 0, c.width, c.height, colour(1));
   } else if (name == "rect") {
@@ -127,10 +127,24 @@ void Painter::runOne(const Command& command, Canvas& c) {
   }
 }
 
+uint8_t Painter::colourOf(const std::string& word) const {
+  if (word.size() == 1) {
+    auto found = legend_.find(word[0]);
+    if (found == legend_.end() || found->second < 0)
+      throw ArtError("'" + word + "' is not a colour of the legend");
+    return uint8_t(found->second);
+  }
+  return palette_.colour(word);
+}
+
 void Painter::drawGrid(const Command& command, Canvas& c) {
   const Args a(command);
   const int x0 = a.integer(1) + originX_, y0 = a.integer(2) + originY_;
   const bool flipX = a.has("flipx");
+  int scale = 1;
+  for (size_t i = 3; i < a.count(); ++i)
+    if (a.word(i) == "scale") scale = a.integer(i + 1);
+  if (scale < 1 || scale > 16) throw ArtError("grid scale must be 1 to 16");
   size_t widest = 0;
   for (const std::string& row : command.rows) widest = std::max(widest, row.size());
   for (size_t j = 0; j < command.rows.size(); ++j) {
@@ -143,8 +157,8 @@ void Painter::drawGrid(const Command& command, Canvas& c) {
         throw sourceError(command.file, command.line + 1 + int(j),
                           std::string("grid character '") + key + "' is not in the legend");
       if (found->second < 0) continue;
-      const int x = flipX ? x0 + int(widest) - 1 - int(i) : x0 + int(i);
-      c.set(x, y0 + int(j), uint8_t(found->second));
+      const int x = flipX ? x0 + scale * (int(widest) - 1 - int(i)) : x0 + scale * int(i);
+      fillRect(c, x, y0 + scale * int(j), scale, scale, uint8_t(found->second));
     }
   }
 }
@@ -162,7 +176,7 @@ void Painter::drawText(const Command& command, Canvas& c) {
     return 0;
   };
   if (size_t at = option("outline")) {
-    const uint8_t ink = palette_.colour(a.word(at + 1));
+    const uint8_t ink = colourOf(a.word(at + 1));
     for (int j = -1; j <= mask.height; ++j)
       for (int i = -1; i <= mask.width; ++i)
         if (!mask.at(i, j) && (mask.at(i - 1, j) || mask.at(i + 1, j) || mask.at(i, j - 1) || mask.at(i, j + 1) ||
@@ -175,7 +189,7 @@ void Painter::drawText(const Command& command, Canvas& c) {
   for (int j = 0; j < mask.height; ++j)
     for (int i = 0; i < mask.width; ++i)
       if (mask.at(i, j)) top = std::min(top, j), bottom = std::max(bottom, j);
-  const uint8_t flat = palette_.colour(a.word(4));
+  const uint8_t flat = colourOf(a.word(4));
   for (int j = 0; j < mask.height; ++j)
     for (int i = 0; i < mask.width; ++i) {
       if (!mask.at(i, j)) continue;

@@ -4,9 +4,10 @@
 //   line X0 Y0 X1 Y1 C [WIDTH] | gradient X Y W H RAMP FROM TO [horizontal]
 //   outline C [diagonal] | copy SX SY W H DX DY [flipx] [flipy] | mirror [X Y W H]
 //   scatter X Y W H C DENSITY SEED [anywhere] | recolour X Y W H FROM TO
-//   legend CHAR C ... | grid X Y [flipx] — rows — end | origin X Y | light X Y
+//   legend CHAR C ... | grid X Y [flipx] [scale N] — rows — end | origin X Y | light X Y
 //   stamp TILE [flipx] | text X Y SIZE C "TEXT" [bold] [center|right] [outline C] [ramp R FROM TO]
-// C is a colour ("ramp.shade", "ramp" or "clear"); in grids '.' leaves a pixel as it is.
+// C is a colour ("ramp.shade", "ramp", "clear", or one character of the legend); in grids
+// '.' leaves a pixel as it is.
 #pragma once
 #include <map>
 #include <set>
@@ -32,6 +33,7 @@ class Painter {
   void drawGrid(const Command& command, Canvas& canvas);
   void drawText(const Command& command, Canvas& canvas);
   void stamp(const std::string& tile, bool flipX, Canvas& canvas);
+  uint8_t colourOf(const std::string& word) const;
 
   const Palette& palette_;
   const Script* tiles_;

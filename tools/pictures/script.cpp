@@ -68,6 +68,21 @@ Script parseScript(const std::string& text, const std::string& file) {
       script.sections.push_back(Section{words[1], {words.begin() + 2, words.end()}, {}});
       continue;
     }
+    if (words[0] == "include") {
+      if (words.size() != 2) throw sourceError(file, number, "include needs one file name");
+      const size_t slash = file.find_last_of('/');
+      const std::string path = (slash == std::string::npos ? "" : file.substr(0, slash + 1)) + words[1];
+      Script included = loadScript(path);
+      auto& head = included.sections[0].commands;
+      auto& here = script.sections.back().commands;
+      here.insert(here.end(), head.begin(), head.end());
+      for (size_t i = 1; i < included.sections.size(); ++i) {
+        if (script.find(included.sections[i].name))
+          throw sourceError(path, 0, "tile '" + included.sections[i].name + "' is defined twice");
+        script.sections.push_back(std::move(included.sections[i]));
+      }
+      continue;
+    }
     Section& section = script.sections.back();
     section.commands.push_back(Command{file, number, std::move(words), {}});
     if (section.commands.back().words[0] == "grid") openGrid = &section.commands.back();

@@ -1,6 +1,7 @@
 // Picture sources as commands: one command a line, words split on blanks, "quoted text"
 // kept whole, '#' starting a comment. A `grid` command owns the rows up to its `end`;
-// a `tile <name>` line opens a named section (the tile sheet's recipes).
+// a `tile <name>` line opens a named section (the tile sheet's recipes); `include <file>`
+// reads another source, relative to this one, in its place.
 #pragma once
 #include <string>
 #include <vector>
