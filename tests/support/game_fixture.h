@@ -1,6 +1,8 @@
 // A fresh game on the headless host over a test world.
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "headless/headless_host.h"
 #include "shell/game.h"
@@ -19,12 +21,19 @@ class GameFixture {
   // Makes the game and starts it from title button `index`, as a click would.
   Game& startFrom(int index);
 
+  // From now on a player confirms every message line that waits, pressing Space once for
+  // each, and records the lines in `lines`.
+  void confirmLines();
+  // A key pressed and let go before the next read: it reads pressed once.
+  void tapNow(plat::Key k);
+
   // The centre of title button `index` in the window.
   static std::pair<int, int> buttonCentre(int index);
 
   TestWorld world;
   plat::HeadlessHost host;
   std::unique_ptr<Game> game;
+  std::vector<std::string> lines;
 
  private:
   uint32_t seed_;

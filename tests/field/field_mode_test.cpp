@@ -1,0 +1,212 @@
+#include "field/field_mode.h"
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/input.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+constexpr int kBlocked = 120;  // a blocked tile kind of the test world
+
+class FieldMode : public ::testing::Test {
+ protected:
+  // A new game moved to map 5, cell (8, 7), facing down, with sounds.
+  Game& start() {
+    fx.world.writeSounds();
+    Game& g = fx.startFrom(0);
+    g.MapNo = 5;
+    g.PosX = 8;
+    g.PosY = 7;
+    g.EncountCnt = 20;
+    return g;
+  }
+  // One field tick with the keys held down through it.
+  void tickHolding(Game& g, std::initializer_list<Key> keys) {
+    for (Key k : keys) fx.host.keys().press(k);
+    Timer1_Timer(g);
+    for (Key k : keys) fx.host.keys().release(k);
+  }
+  GameFixture fx;
+};
+
+TEST_F(FieldMode, UpWinsOverLeftWhenBothAreHeld) {
+  Game& g = start();
+  tickHolding(g, {Key::Up, Key::Left});
+  EXPECT_EQ(g.PosX, 8);
+  EXPECT_EQ(g.PosY, 6);
+  EXPECT_EQ(g.LastMuki, 1);
+  EXPECT_EQ(g.EncountCnt, 19);
+  EXPECT_TRUE(g.form.Timer1.Enabled());
+}
+
+TEST_F(FieldMode, TheStickWalksAndItsDiagonalsDoNot) {
+  Game& g = start();
+  fx.host.headlessPad().direction = 8;  // right
+  Timer1_Timer(g);
+  EXPECT_EQ(g.PosX, 9);
+  fx.host.headlessPad().direction = 9;  // down-right
+  Timer1_Timer(g);
+  EXPECT_EQ(g.PosX, 9);
+  EXPECT_EQ(g.PosY, 7);
+}
+
+TEST_F(FieldMode, ABlockedWalkTurnsHerWithoutDrawing) {
+  fx.world.maps[5].tiles[7][8] = kBlocked;  // the cell right of (8, 7)
+  Game& g = start();
+  const int presents = fx.host.presents;
+  tickHolding(g, {Key::Right});
+  EXPECT_EQ(fx.host.presents, presents);
+  EXPECT_EQ(g.PosX, 8);
+  EXPECT_EQ(g.LastMuki, 2);
+  EXPECT_EQ(g.EncountCnt, 20);
+}
+
+TEST_F(FieldMode, WalkingOffAnEdgeLandsOnTheNeighboursFarEdgeCell) {
+  struct Case {
+    Key key;
+    int x, y;          // where she starts on map 5
+    int x2, y2;        // where she lands on the neighbour
+    int frames;
+  } cases[] = {{Key::Left, 1, 5, 15, 5, 15}, {Key::Right, 15, 5, 1, 5, 15},
+               {Key::Up, 6, 1, 6, 14, 14}, {Key::Down, 6, 14, 6, 1, 14}};
+  for (const Case& c : cases) {
+    fx.world.maps[5].west = 41;
+    fx.world.maps[5].east = 42;
+    fx.world.maps[5].north = 43;
+    fx.world.maps[5].south = 44;
+    Game& g = start();
+    g.PosX = int16_t(c.x);
+    g.PosY = int16_t(c.y);
+    g.LastMuki = 3;
+    const int presents = fx.host.presents;
+    tickHolding(g, {c.key});
+    const int want = c.key == Key::Left ? 41 : c.key == Key::Right ? 42 : c.key == Key::Up ? 43 : 44;
+    EXPECT_EQ(g.MapNo, want);
+    EXPECT_EQ(g.PosX, c.x2);
+    EXPECT_EQ(g.PosY, c.y2);
+    EXPECT_EQ(g.LastMuki, 3);  // a scroll keeps her facing
+    EXPECT_EQ(g.EncountCnt, 20);
+    EXPECT_EQ(fx.host.presents - presents, c.frames);
+    EXPECT_TRUE(g.form.Timer1.Enabled());
+    fx.game.reset();
+  }
+}
+
+TEST_F(FieldMode, TheScrollShowsTheNeighbourComingIn) {
+  fx.world.maps[5].east = 42;
+  for (int y = 1; y <= 14; ++y) fx.world.maps[42].tiles[y][0] = 77;  // the neighbour's first column
+  Game& g = start();
+  g.PosX = 15;
+  tickHolding(g, {Key::Right});
+  // After the scroll the buffer holds map 42 as it stands.
+  for (int y = 1; y <= 14; ++y)
+    for (int x = 1; x <= 15; ++x) ASSERT_EQ(g.ScrollBuf[x][y], g.MapTile[42][x][y]);
+}
+
+TEST_F(FieldMode, WalkingSpeedsSetTheFramesAndTheWaits) {
+  struct Case {
+    int type, frames;
+    double waits;
+  } cases[] = {{0, 4, 0}, {1, 2, 0}, {2, 8, 0.08}, {3, 8, 0.24}};
+  for (const Case& c : cases) {
+    Game& g = start();
+    g.WaitType = int16_t(c.type);
+    const int presents = fx.host.presents;
+    const int16_t ashi = g.Ashi;
+    const double t0 = fx.host.now();
+    tickHolding(g, {Key::Down});
+    const double took = fx.host.now() - t0;
+    EXPECT_EQ(fx.host.presents - presents, c.frames) << c.type;
+    EXPECT_GE(took, c.frames / 60.0 + c.waits) << c.type;
+    EXPECT_LT(took, c.frames / 60.0 + c.waits + 0.001) << c.type;
+    EXPECT_EQ(g.Ashi, ashi) << c.type;
+    EXPECT_EQ(g.PosY, 8);
+    fx.game.reset();
+  }
+}
+
+TEST_F(FieldMode, SpaceExaminesTheGroundWhenNobodyAnswers) {
+  fx.world.items[3] = {5, 8, 7, 2};
+  fx.world.items[9] = {5, 8, 7, 6};
+  fx.world.items[44] = {5, 8, 7, 9};  // records past 40 are never found
+  Game& g = start();
+  fx.confirmLines();
+  fx.tapNow(Key::Space);
+  Timer1_Timer(g);
+  EXPECT_EQ(fx.lines, (std::vector<std::string>{"zuは足元を調べた", "なんとライトボムを見つけた！",
+                                                 "なんとエネッセボムを見つけた！"}));
+  EXPECT_EQ(g.BombNum[2], 1);
+  EXPECT_EQ(g.BombNum[6], 1);
+  EXPECT_EQ(g.BombNum[9], 0);
+  EXPECT_EQ(g.IventFlag[3], 1);
+  EXPECT_EQ(g.IventFlag[9], 1);
+  EXPECT_FALSE(g.form.Ap(1).visible());
+  fx.lines.clear();
+  fx.tapNow(Key::Space);
+  Timer1_Timer(g);
+  EXPECT_EQ(fx.lines, (std::vector<std::string>{"zuは足元を調べた", "・・・が、何も見つからなかった。"}));
+  EXPECT_EQ(g.BombNum[2], 1);
+}
+
+TEST_F(FieldMode, SpaceAndAnArrowTogetherExamineAndThenStep) {
+  Game& g = start();
+  fx.confirmLines();
+  fx.tapNow(Key::Space);
+  tickHolding(g, {Key::Left});
+  EXPECT_EQ(fx.lines.size(), 2u);
+  EXPECT_EQ(g.PosX, 7);
+}
+
+TEST_F(FieldMode, EscHeldWhenAMessageClosesOpensTheMenuInThatTick) {
+  Game& g = start();
+  fx.confirmLines();
+  fx.tapNow(Key::Space);
+  fx.host.keys().press(Key::Esc);
+  fx.host.keyUp(Key::Esc, fx.host.now() + 5);  // let go once the menu waits for it
+  Timer1_Timer(g);
+  EXPECT_TRUE(g.form.Ap(4).visible());
+  EXPECT_EQ(g.MenuCursor, 31);
+  EXPECT_TRUE(g.form.Image1(31).visible());
+  EXPECT_FALSE(g.form.Image1(30).visible());
+  EXPECT_FALSE(g.form.Text2(33).visible());
+  EXPECT_EQ(g.form.Text2(29).text(), "タイプ１");
+  EXPECT_TRUE(g.form.Timer5.Enabled());
+  EXPECT_FALSE(g.form.Timer1.Enabled());
+  EXPECT_GE(fx.host.now(), 5.0 + 1000);  // the menu waited for Esc to be let go
+}
+
+TEST_F(FieldMode, ButtonOneOpensTheMenuAndEnterToo) {
+  for (int how = 0; how < 2; ++how) {
+    Game& g = start();
+    if (how == 0) {
+      fx.host.headlessPad().buttons = 1;
+      fx.host.padButtons(0, fx.host.now() + 0.1);
+    } else {
+      // Held: the first read of Enter takes its mark, the second must find it down.
+      fx.host.keys().press(Key::Enter);
+      fx.host.keyUp(Key::Enter, fx.host.now() + 0.1);
+    }
+    Timer1_Timer(g);
+    EXPECT_TRUE(g.form.Timer5.Enabled()) << how;
+    fx.game.reset();
+  }
+}
+
+TEST_F(FieldMode, AnEmptyCounterIsDrawnAnewOnTheNextTick) {
+  Game& g = start();
+  g.EncountCnt = 1;
+  tickHolding(g, {Key::Down});
+  // The step took it to 0: a battle was due and the counter is drawn as floor(30 r) + 10.
+  EXPECT_GE(g.EncountCnt, 10);
+  EXPECT_LE(g.EncountCnt, 39);
+  g.EncountCnt = -1;
+  Timer1_Timer(g);  // no step, still tested
+  EXPECT_GE(g.EncountCnt, 10);
+}
+
+}  // namespace
+}  // namespace veldara

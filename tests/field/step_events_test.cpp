@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "field/field_mode.h"
+#include "game_fixture.h"
+#include "shell/input.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+class StepEvents : public ::testing::Test {
+ protected:
+  Game& startAt(int map, int x, int y) {
+    Game& g = fx.startFrom(0);
+    fx.confirmLines();
+    g.MapNo = int16_t(map);
+    g.PosX = int16_t(x);
+    g.PosY = int16_t(y);
+    return g;
+  }
+  void step(Game& g, Key k) {
+    fx.host.keys().press(k);
+    Timer1_Timer(g);
+    fx.host.keys().release(k);
+  }
+  GameFixture fx;
+};
+
+TEST_F(StepEvents, BelowRowSixMap28BecomesMap31WithoutARedraw) {
+  Game& g = startAt(28, 4, 6);
+  const int presents = fx.host.presents;
+  step(g, Key::Down);
+  EXPECT_EQ(g.MapNo, 31);
+  EXPECT_EQ(g.PosY, 7);
+  EXPECT_EQ(fx.host.presents - presents, 2);  // the step's two frames, nothing more
+  step(g, Key::Up);                           // map 31 stays map 31
+  EXPECT_EQ(g.MapNo, 31);
+}
+
+TEST_F(StepEvents, TheOverheardTalkPlaysOnceOnTheFirstStepOnMap19) {
+  Game& g = startAt(19, 5, 5);
+  step(g, Key::Down);
+  EXPECT_EQ(fx.lines.size(), 5u);
+  EXPECT_EQ(fx.lines[1].rfind("男１「", 0), 0u);
+  EXPECT_EQ(fx.lines[2].rfind("男２「", 0), 0u);
+  EXPECT_EQ(g.IventFlag[OverheardFlag], 1);
+  EXPECT_FALSE(g.form.Ap(1).visible());
+  step(g, Key::Down);
+  EXPECT_EQ(fx.lines.size(), 5u);
+}
+
+TEST_F(StepEvents, TheForestRefusesHerEveryTimeAndPutsHerBackFacingDown) {
+  Game& g = startAt(12, 10, 8);
+  for (int time = 1; time <= 2; ++time) {
+    step(g, Key::Up);
+    EXPECT_EQ(fx.lines.size(), size_t(time));
+    EXPECT_EQ(fx.lines.back(), "zu「こんな森には入りたくない。」");
+    EXPECT_EQ(g.PosX, 10);
+    EXPECT_EQ(g.PosY, 8);
+    EXPECT_EQ(g.LastMuki, 3);
+  }
+  g.IventFlag[ForestFlag] = 1;
+  step(g, Key::Up);
+  EXPECT_EQ(g.PosY, 7);
+  EXPECT_EQ(fx.lines.size(), 2u);
+}
+
+TEST_F(StepEvents, TheQuietForestScenePlaysOnceAfterTheBookIsToldOf) {
+  Game& g = startAt(33, 5, 5);
+  step(g, Key::Down);
+  EXPECT_TRUE(fx.lines.empty());  // flag 62 is 0: nothing yet
+  g.IventFlag[ForestFlag] = 1;
+  step(g, Key::Down);
+  EXPECT_EQ(fx.lines.size(), 5u);
+  EXPECT_EQ(g.IventFlag[ForestFlag], 2);
+  step(g, Key::Down);
+  EXPECT_EQ(fx.lines.size(), 5u);
+}
+
+TEST_F(StepEvents, ArrivingByAScrollPlaysNoSceneUntilTheFirstStep) {
+  fx.world.maps[18].north = 19;
+  Game& g = startAt(18, 5, 1);
+  step(g, Key::Up);
+  EXPECT_EQ(g.MapNo, 19);
+  EXPECT_TRUE(fx.lines.empty());
+  step(g, Key::Up);
+  EXPECT_EQ(fx.lines.size(), 5u);
+}
+
+}  // namespace
+}  // namespace veldara

@@ -1,0 +1,104 @@
+#include "field/warps.h"
+
+#include <gtest/gtest.h>
+
+#include "field/field_mode.h"
+#include "game_fixture.h"
+#include "shell/input.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+class Warps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Points 3 and 4: map 6 (5, 5) and map 7 (2, 2); 5 and 6: map 7 (3, 3) and map 8 (9, 9).
+    fx.world.warps[3] = {6, 5, 5};
+    fx.world.warps[4] = {7, 2, 2};
+    fx.world.warps[5] = {7, 3, 3};
+    fx.world.warps[6] = {8, 9, 9};
+  }
+  Game& start() {
+    fx.world.writeSounds();
+    Game& g = fx.startFrom(0);
+    g.EncountCnt = 20;
+    return g;
+  }
+  void place(Game& g, int map, int x, int y) {
+    g.MapNo = int16_t(map);
+    g.PosX = int16_t(x);
+    g.PosY = int16_t(y);
+  }
+  void step(Game& g, Key k) {
+    fx.host.keys().press(k);
+    Timer1_Timer(g);
+    fx.host.keys().release(k);
+  }
+  int warpSounds(Game& g) {
+    const auto& played = fx.host.headlessSound().played;
+    return int(std::count(played.begin(), played.end(), g.SoundBuf[5]));
+  }
+  GameFixture fx;
+};
+
+TEST_F(Warps, AStepOntoEitherPointOfAPairMovesHerToTheOther) {
+  Game& g = start();
+  place(g, 6, 5, 6);
+  const int presents = fx.host.presents;
+  step(g, Key::Up);
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{7, 2, 2}));
+  EXPECT_EQ(warpSounds(g), 1);
+  EXPECT_EQ(fx.host.presents - presents, 2 + 23 + 1);  // the step, the wipe, the new place
+  EXPECT_EQ(g.LastMuki, 1);
+  step(g, Key::Down);  // off the arrival point: nothing
+  step(g, Key::Up);    // back onto point 4: to point 3
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{6, 5, 5}));
+  EXPECT_EQ(warpSounds(g), 2);
+}
+
+TEST_F(Warps, AnOddArrivalThatIsALaterOddPointWarpsAgainAtOnce) {
+  fx.world.warps[4] = {7, 3, 3};  // point 3's partner is where point 5 stands
+  Game& g = start();
+  place(g, 6, 5, 4);
+  step(g, Key::Down);
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{8, 9, 9}));
+  EXPECT_EQ(warpSounds(g), 2);
+}
+
+TEST_F(Warps, APlaceWithAnOddAndAnEvenPointTakesTheOddPartner) {
+  fx.world.warps[7] = {9, 4, 4};
+  fx.world.warps[8] = {10, 1, 1};
+  fx.world.warps[10] = {9, 4, 4};  // even point 10 shares the cell of odd point 7
+  fx.world.warps[9] = {11, 6, 6};
+  Game& g = start();
+  place(g, 9, 4, 5);
+  step(g, Key::Up);
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{10, 1, 1}));
+  EXPECT_EQ(warpSounds(g), 1);
+}
+
+TEST_F(Warps, TheWipeIsGreyFromLightToBlack) {
+  Game& g = start();
+  place(g, 6, 5, 6);
+  std::vector<uint32_t> middle;
+  fx.host.onPresent = [&](const plat::Surface&) { middle.push_back(g.dd.surface(0)->at(100, 230)); };
+  step(g, Key::Up);
+  ASSERT_EQ(middle.size(), 26u);
+  EXPECT_EQ(middle[2], 0xDCDCDCu);   // step 1: 230 - 10
+  EXPECT_EQ(middle[23], 0x0A0A0Au);  // step 22: 230 - 220
+  EXPECT_EQ(middle[24], 0x0A0A0Au);  // step 23 reaches past the buffer and draws nothing
+}
+
+TEST_F(Warps, AStepThatEmptiesTheCounterWarpsFirstAndTheBattleIsDueAtTheArrival) {
+  Game& g = start();
+  place(g, 6, 5, 6);
+  g.EncountCnt = 1;
+  step(g, Key::Up);
+  EXPECT_EQ(g.MapNo, 7);
+  EXPECT_GE(g.EncountCnt, 10);  // drawn anew when the battle was started
+}
+
+}  // namespace
+}  // namespace veldara

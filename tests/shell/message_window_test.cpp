@@ -1,0 +1,125 @@
+#include "shell/message_window.h"
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "shell/input.h"
+#include "shell/waits.h"
+
+namespace veldara {
+namespace {
+
+using test::GameFixture;
+
+class MessageWindow : public ::testing::Test {
+ protected:
+  Game& start() {
+    fx.world.writeSounds();
+    return fx.startFrom(0);
+  }
+  // Runs TextMoving and says when it returned, on the host's clock.
+  double textMoving(Game& g, const std::string& text) {
+    g.MsgText = text;
+    TextMoving(g);
+    return fx.host.now();
+  }
+  int sound1(Game& g) {
+    const auto& played = fx.host.headlessSound().played;
+    return int(std::count(played.begin(), played.end(), g.SoundBuf[1]));
+  }
+  GameFixture fx;
+};
+
+TEST_F(MessageWindow, ALineWaitsForTheConfirmToBeReleasedPressedAndReleased) {
+  Game& g = start();
+  const double t = fx.host.now();
+  fx.host.keys().press(Key::Space);  // held when the line shows: does not count
+  fx.host.keyUp(Key::Space, t + 1);
+  fx.host.tap(Key::Enter, t + 2);  // Enter never confirms a message
+  fx.host.padButtons(3, t + 3);    // buttons 1 and 2 together are no confirm either
+  fx.host.padButtons(0, t + 4);
+  fx.host.keyDown(Key::Space, t + 5);
+  fx.host.keyUp(Key::Space, t + 6);
+  std::vector<bool> markShownWhileWaiting;
+  fx.host.onIdle = [&](plat::HeadlessHost&) { markShownWhileWaiting.push_back(g.form.Label1().visible()); };
+  const double returned = textMoving(g, "こんにちは");
+  EXPECT_NEAR(returned - t, 6, 0.01);
+  EXPECT_TRUE(std::all_of(markShownWhileWaiting.begin(), markShownWhileWaiting.end(), [](bool b) { return b; }));
+  EXPECT_EQ(sound1(g), 1);
+  EXPECT_FALSE(g.form.Label1().visible());
+  EXPECT_EQ(g.form.Text1().text(), "");
+  EXPECT_TRUE(g.form.Ap(1).visible());  // the caller closes the window
+}
+
+TEST_F(MessageWindow, ButtonOneAloneConfirms) {
+  Game& g = start();
+  const double t = fx.host.now();
+  fx.host.padButtons(1, t + 1);
+  fx.host.padButtons(0, t + 2);
+  EXPECT_NEAR(textMoving(g, "x") - t, 2, 0.01);
+}
+
+TEST_F(MessageWindow, LinesWithoutWaitWriteLineOneAndLineTwo) {
+  Game& g = start();
+  g.form.Text3().setText("old");
+  g.MsgText = "一行目";
+  TextNotMoving(g);
+  EXPECT_EQ(g.form.Text1().text(), "一行目");
+  EXPECT_EQ(g.form.Text3().text(), "");
+  g.MsgText = "二行目";
+  TextBNotMoving(g);
+  EXPECT_TRUE(g.form.Text3().visible());
+  EXPECT_EQ(g.form.Text3().text(), "二行目");
+  EXPECT_EQ(g.form.Text1().text(), "一行目");
+}
+
+TEST_F(MessageWindow, TheStatusPanelShowsPlainDigits) {
+  Game& g = start();
+  g.TosHP = 0;
+  g.TosCoin = -5;
+  HPSousa(g);
+  EXPECT_EQ(g.form.Stata(0).text(), "0");
+  EXPECT_EQ(g.form.Stata(4).text(), "-5");
+}
+
+TEST_F(MessageWindow, WaitsMeasureTheClock) {
+  Game& g = start();
+  double t = fx.host.now();
+  WaitTime(g, 0);
+  EXPECT_GT(fx.host.now(), t);
+  EXPECT_LT(fx.host.now() - t, 0.001);
+  t = fx.host.now();
+  WaitTime(g, -7);
+  EXPECT_LT(fx.host.now() - t, 0.001);
+  t = fx.host.now();
+  WaitTime(g, 50);
+  EXPECT_GT(fx.host.now() - t, 0.5);
+  EXPECT_LT(fx.host.now() - t, 0.501);
+}
+
+TEST_F(MessageWindow, TheClosingWipeGrowsFromTheMiddleAndItsLastStepDrawsNothing) {
+  Game& g = start();
+  g.dd.ddClear(0, 0);
+  std::vector<std::pair<int, int>> filledRows;  // first and last filled row of each step
+  fx.host.onPresent = [&](const plat::Surface&) {
+    const plat::Surface& back = *g.dd.surface(0);
+    int first = -1, last = -1;
+    for (int y = 0; y < back.height; ++y)
+      if (back.at(250, y) == 0xFF0000u) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    filledRows.emplace_back(first, last);
+  };
+  const double t = fx.host.now();
+  ClosingWipe(g, [](int) { return 255; });
+  ASSERT_EQ(filledRows.size(), 23u);
+  EXPECT_EQ(filledRows[0], std::make_pair(220, 239));
+  EXPECT_EQ(filledRows[21], std::make_pair(10, 449));
+  EXPECT_EQ(filledRows[22], std::make_pair(10, 449));
+  EXPECT_EQ(g.dd.surface(0)->at(500, 230), 0u);  // x runs 0..499
+  EXPECT_GT(fx.host.now() - t, 23 * (1 / 60.0 + 0.02));
+}
+
+}  // namespace
+}  // namespace veldara
