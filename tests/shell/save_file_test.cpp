@@ -68,7 +68,9 @@ TEST(SavedGame, ASaveBrokenAtAnyStepLeavesTheOldOrTheNewFileWhole) {
       EXPECT_EQ(now, renamed ? newText : oldText) << int(broken) << crash;
       if (!crash) {
         EXPECT_EQ(failed.empty(), renamed) << int(broken);
-        if (!renamed) EXPECT_FALSE(std::filesystem::exists(w.folder() / "save.dat.new"));
+        if (!renamed) {
+          EXPECT_FALSE(std::filesystem::exists(w.folder() / "save.dat.new"));
+        }
       }
     }
   }
