@@ -1,0 +1,51 @@
+// A simulation of one battle under the game's rules: the two time gauges, the enemy's normal
+// and special blows with the dodge game, the heroine's attack and bombs, the companion's
+// actions, the victory's coins and growth, and the defeat's penalties.
+#pragma once
+#include <array>
+#include <random>
+
+#include "shell/world_tables.h"
+
+namespace worldcheck {
+
+// Uniform numbers in [0, 1) of single precision, as the game draws them.
+class Dice {
+ public:
+  explicit Dice(unsigned seed) : gen_(seed) {}
+  double roll() { return double(std::uniform_real_distribution<float>(0.0f, 1.0f)(gen_)); }
+
+ private:
+  std::mt19937 gen_;
+};
+
+struct Heroine {
+  int hp = 28, maxHp = 28, pow = 21, speed = 17, coins = 20;
+  std::array<int, 10> bombs{};  // 1..9 used
+  int won = 0;                  // battles won
+};
+
+// Dad's part: whether he travels along and which skill books he has read (flags 72..79).
+struct Companion {
+  bool along = false;
+  std::array<bool, 8> books{};  // index = flag - 72
+  bool has(int flag) const { return books[size_t(flag - 72)]; }
+};
+
+// How the player fights: the share of normal blows the dodge game reflects when the goal can
+// be reached, when to run from a random battle, and whether to throw bombs.
+struct Tactics {
+  double dodge = 0.25;
+  double fleeBelow = 0.0;  // run when HP falls below this share of the maximum (random battles)
+  bool throwBombs = false;
+};
+
+enum class Outcome { Won, Lost, Fled };
+
+// Fights enemy `kind` once; the heroine's values change as the game changes them.
+Outcome Fight(Heroine& h, const Companion& c, const veldara::EnemyTables& e, int kind, const Tactics& t, Dice& dice);
+
+// The damage of a command before the random addend and the elemental weakness, on average.
+double CommandFactor(int command, int enemyKind);
+
+}  // namespace worldcheck

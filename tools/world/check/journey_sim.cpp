@@ -1,0 +1,151 @@
+#include "journey_sim.h"
+
+#include <cmath>
+
+#include "talk_table.h"
+
+namespace worldcheck {
+namespace {
+
+const int kPrice[8] = {0, 10, 20, 35, 87, 116, 310, 310};
+
+// The books dad has read by this point of the story: those on the field from the start, the
+// one in the ruins once the south-west opens, and those the bosses leave.
+Companion companionAt(const StoryFlags& f) {
+  Companion c;
+  c.along = f.raid == 1;
+  for (int flag : {72, 73, 74, 75, 79}) c.books[size_t(flag - 72)] = true;
+  c.books[76 - 72] = f.raid == 1;
+  c.books[77 - 72] = f.recover == 1;
+  c.books[78 - 72] = f.cutter == 1;
+  return c;
+}
+
+struct Walker {
+  const BuiltWorld& w;
+  const JourneyOptions& o;
+  Dice& dice;
+  Heroine h;
+  int encounter = 0;
+  int battles = 0, randomBattles = 0, randomWins = 0;
+
+  void walk(const std::vector<int>& maps, const Companion& c) {
+    for (int map : maps) {
+      if (--encounter > 0) continue;
+      encounter = int(std::floor(30 * dice.roll())) + 10;
+      const int kind = w.tables.MapEnemy[map][int(std::floor(3 * dice.roll()))];
+      ++battles, ++randomBattles;
+      if (Fight(h, c, w.enemies, kind, o.random, dice) == Outcome::Won) ++randomWins;
+      if (h.hp < o.restBelow * h.maxHp) h.hp = h.maxHp;  // back to the town or a healing spot
+    }
+  }
+};
+
+}  // namespace
+
+void BuyBombs(Heroine& h, int bossKind) {
+  // Extra damage a bomb adds over an attack, per coin; the sold bombs are 1..7.
+  while (true) {
+    int best = 0;
+    double value = 0;
+    for (int b = 1; b <= 7; ++b) {
+      const double v = (CommandFactor(b, bossKind) - 1.0) / kPrice[b];
+      if (kPrice[b] <= h.coins && v > value) best = b, value = v;
+    }
+    if (best == 0) return;
+    h.coins -= kPrice[best];
+    ++h.bombs[size_t(best)];
+  }
+}
+
+double BossWinRate(const Heroine& h, const Companion& c, const veldara::EnemyTables& e, int kind, const Tactics& t,
+                   int runs, unsigned seed) {
+  Dice dice(seed);
+  int won = 0;
+  for (int i = 0; i < runs; ++i) {
+    Heroine copy = h;
+    copy.hp = copy.maxHp;
+    if (Fight(copy, c, e, kind, t, dice) == Outcome::Won) ++won;
+  }
+  return runs ? double(won) / runs : 0;
+}
+
+JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, const JourneyOptions& o) {
+  JourneyResult r;
+  for (const StoryEvent& ev : story.path) {
+    const TalkRow& row = TalkTable()[ev.row - 1];
+    if (row.boss >= 0) r.bosses.push_back({row.boss, w.enemies.TekiName[row.boss]});
+  }
+  std::vector<double> sums(r.bosses.size() * 8, 0.0);
+  double totalBattles = 0;
+  long randomBattles = 0, randomWins = 0;
+  int finished = 0;
+  Dice dice(o.seed);
+  for (int run = 0; run < o.runs; ++run) {
+    Walker walker{w, o, dice};
+    walker.encounter = int(std::floor(20 * dice.roll())) + 10;
+    size_t boss = 0;
+    bool gaveUp = false;
+    for (const StoryEvent& ev : story.path) {
+      const TalkRow& row = TalkTable()[ev.row - 1];
+      const Companion c = companionAt(ev.before);
+      std::vector<int> stretch;
+      for (int m : ev.mapsOpened)
+        if (w.tables.MapEnemy[m][0] >= 0) stretch.insert(stretch.end(), size_t(o.exploreSteps), m);
+      stretch.insert(stretch.end(), ev.mapsWalked.begin(), ev.mapsWalked.end());
+      walker.walk(stretch, c);
+      if (row.boss < 0) continue;
+      int attempts = 0;
+      while (true) {
+        Heroine& h = walker.h;
+        h.hp = h.maxHp;
+        BuyBombs(h, row.boss);
+        if (attempts == 0) {
+          BossStage& s = r.bosses[boss];
+          s.companion = c;
+          double* acc = &sums[boss * 8];
+          acc[0] += h.maxHp, acc[1] += h.pow, acc[2] += h.speed, acc[3] += walker.battles;
+          for (int b = 1; b <= 7; ++b) acc[4] += h.bombs[size_t(b)] * CommandFactor(b, row.boss);
+        }
+        ++attempts, ++walker.battles;
+        if (Fight(h, c, w.enemies, row.boss, o.boss, dice) == Outcome::Won) break;
+        if (attempts >= 30) { gaveUp = true; break; }
+        walker.walk(ev.mapsWalked, c);  // back from the town to the boss
+      }
+      sums[boss * 8 + 5] += attempts;
+      ++boss;
+      if (gaveUp) break;
+    }
+    if (gaveUp) { ++r.unfinished; continue; }
+    ++finished;
+    totalBattles += walker.battles;
+    randomBattles += walker.randomBattles;
+    randomWins += walker.randomWins;
+  }
+  // Average values at each boss, and the boss's win rate at those values with the bombs she
+  // buys with the coins a player has then.
+  for (size_t i = 0; i < r.bosses.size(); ++i) {
+    BossStage& s = r.bosses[i];
+    const double* acc = &sums[i * 8];
+    const double n = o.runs;
+    s.before.maxHp = s.before.hp = int(std::lround(acc[0] / n));
+    s.before.pow = int(std::lround(acc[1] / n));
+    s.before.speed = int(std::lround(acc[2] / n));
+    s.battlesBefore = acc[3] / n;
+    s.attempts = acc[5] / n;
+    Heroine bought = s.before;
+    bought.coins = 0;
+    // The bombs an average player holds: the best bomb for this boss, as many as her budget gave.
+    int best = 1;
+    for (int b = 1; b <= 7; ++b)
+      if ((CommandFactor(b, s.kind) - 1.0) / kPrice[b] > (CommandFactor(best, s.kind) - 1.0) / kPrice[best]) best = b;
+    bought.bombs[size_t(best)] = int(std::lround(acc[4] / n / CommandFactor(best, s.kind)));
+    s.before = bought;
+    s.winRate = BossWinRate(bought, s.companion, w.enemies, s.kind, o.boss, 2000, o.seed + 7 * unsigned(i));
+  }
+  r.battlesToEnding = finished ? totalBattles / finished : 0;
+  r.randomWinRate = randomBattles ? double(randomWins) / randomBattles : 0;
+  return r;
+}
+
+}  // namespace worldcheck

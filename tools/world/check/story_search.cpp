@@ -1,0 +1,222 @@
+#include "story_search.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "field_moves.h"
+#include "talk_table.h"
+
+namespace worldcheck {
+namespace {
+
+constexpr Cell kTown{0, 11, 9};
+constexpr Cell kStart{0, 11, 9};
+// The story in the order the tale tells it, as talk rows.
+constexpr int kStoryRows[] = {10, 2, 11, 12, 13, 20, 14};
+
+StoryFlags flagsOf(int index) {
+  StoryFlags f;
+  f.raid = index % 2, index /= 2;
+  f.cutter = index % 2, index /= 2;
+  f.recover = index % 2, index /= 2;
+  f.forest = index % 3, index /= 3;
+  f.screw = index;
+  return f;
+}
+
+Cell cellOf(int index) { return {index / (16 * 15), index / 15 % 16, index % 15}; }
+int node(const StoryFlags& f, const Cell& c) { return f.index() * Cell::kCount + c.index(); }
+
+bool faces(const Cell& at, const TalkRow& r) {
+  return at.map == r.map && std::abs(at.x - r.x) + std::abs(at.y - r.y) == 1;
+}
+
+// Every state one action leads to: a walking attempt, or a talk that changes the story.
+struct Next {
+  int to;
+  int row;  // 0 for a walk
+};
+std::vector<Next> successors(const BuiltWorld& w, const StoryFlags& f, const Cell& at) {
+  std::vector<Next> out;
+  for (const Cell& c : Moves(w, f, at)) out.push_back({node(f, c), 0});
+  for (const TalkRow& r : TalkTable()) {
+    if (!faces(at, r) || !RowAnswers(r, f)) continue;
+    if (r.effect == TalkEffect::Boss) {
+      const BossOutcome o = AfterBoss(r, f, at);
+      if (!o.ending) out.push_back({node(o.flags, o.at), r.row});
+    } else if (r.effect == TalkEffect::TellForest || r.effect == TalkEffect::OpenRock) {
+      out.push_back({node(AfterTalk(r, f), at), r.row});
+    }
+  }
+  return out;
+}
+
+// Walks under fixed flags from `start` to a cell facing `row`; fills the event or returns false.
+bool walkTo(const BuiltWorld& w, const StoryFlags& f, const Cell& start, const TalkRow& row, StoryEvent& ev) {
+  std::vector<int> parent(Cell::kCount, -1);
+  std::deque<Cell> queue{start};
+  parent[start.index()] = start.index();
+  while (!queue.empty()) {
+    const Cell at = queue.front();
+    queue.pop_front();
+    if (faces(at, row) && RowAnswers(row, f)) {
+      std::vector<int> maps;
+      for (Cell c = at; !(c == start); c = cellOf(parent[c.index()])) maps.push_back(c.map);
+      std::reverse(maps.begin(), maps.end());
+      ev.from = at;
+      ev.steps = int(maps.size());
+      ev.mapsWalked = maps;
+      return true;
+    }
+    for (const Cell& c : Moves(w, f, at))
+      if (parent[c.index()] < 0) {
+        parent[c.index()] = at.index();
+        queue.push_back(c);
+      }
+  }
+  return false;
+}
+
+// Cells from which the town can be reached by walking alone, under `f`.
+std::vector<char> cellsReachingTown(const BuiltWorld& w, const StoryFlags& f) {
+  std::vector<std::vector<int>> back(Cell::kCount);
+  for (int m = 0; m < 65; ++m)
+    for (int x = 1; x <= 15; ++x)
+      for (int y = 1; y <= 14; ++y)
+        for (const Cell& c : Moves(w, f, {m, x, y})) back[c.index()].push_back(Cell{m, x, y}.index());
+  std::vector<char> ok(Cell::kCount, 0);
+  std::deque<int> queue{kTown.index()};
+  ok[kTown.index()] = 1;
+  while (!queue.empty()) {
+    const int at = queue.front();
+    queue.pop_front();
+    for (int b : back[at])
+      if (!ok[b]) ok[b] = 1, queue.push_back(b);
+  }
+  return ok;
+}
+
+void stagedPath(const BuiltWorld& w, StoryResult& r) {
+  StoryFlags f;
+  Cell at = kStart;
+  for (int rowNumber : kStoryRows) {
+    const TalkRow& row = TalkTable()[rowNumber - 1];
+    StoryEvent ev;
+    ev.row = rowNumber;
+    ev.what = row.who;
+    ev.before = f;
+    if (!walkTo(w, f, at, row, ev)) {
+      r.problems.push_back("the story stops: " + std::string(row.who) + " at " + Where(row.map, row.x, row.y) +
+                           " cannot be reached from " + Where(at.map, at.x, at.y) + " (" + Describe(f) + ")");
+      return;
+    }
+    if (row.effect == TalkEffect::Boss) {
+      const BossOutcome o = AfterBoss(row, f, ev.from);
+      f = o.flags;
+      at = o.at;
+    } else {
+      f = AfterTalk(row, f);
+      at = ev.from;
+    }
+    ev.after = f;
+    r.path.push_back(ev);
+  }
+  r.complete = true;
+}
+
+}  // namespace
+
+std::string Describe(const StoryFlags& f) {
+  std::string s;
+  auto add = [&](const std::string& part) { s += (s.empty() ? "" : ", ") + part; };
+  if (f.raid) add("dad along");
+  if (f.forest) add("told of the book");
+  if (f.cutter) add("first doll beaten");
+  if (f.recover) add("base boss beaten");
+  if (f.screw == 1) add("screw taken");
+  if (f.screw == 2) add("rock opened");
+  return s.empty() ? "the start" : s;
+}
+
+StoryResult SearchStory(const BuiltWorld& w) {
+  StoryResult r;
+  // Forward over every state the heroine can reach from a new game.
+  const int total = StoryFlags::kCount * Cell::kCount;
+  std::vector<char> seen(total, 0);
+  std::vector<std::pair<int, int>> edges;
+  std::vector<int> goals;
+  std::deque<int> queue{node(StoryFlags{}, kStart)};
+  seen[queue.front()] = 1;
+  const TalkRow& last = TalkTable()[13];
+  while (!queue.empty()) {
+    const int n = queue.front();
+    queue.pop_front();
+    const StoryFlags f = flagsOf(n / Cell::kCount);
+    const Cell at = cellOf(n % Cell::kCount);
+    if (faces(at, last)) goals.push_back(n);
+    for (const Next& s : successors(w, f, at)) {
+      edges.push_back({n, s.to});
+      if (!seen[s.to]) seen[s.to] = 1, queue.push_back(s.to);
+      if (s.row == 0) continue;
+      const TalkRow& row = TalkTable()[s.row - 1];
+      if (row.boss >= 8 && !f.raid)
+        r.problems.push_back(std::string(row.who) + " at " + Where(row.map, row.x, row.y) +
+                             " can be fought before dad travels along (from " + Where(at.map, at.x, at.y) + ")");
+      if (row.boss == 11 && f.screw != 0)
+        r.problems.push_back("the second doll at " + Where(row.map, row.x, row.y) +
+                             " can be reached again after its screw was taken: map 48 (14, 3) does not close");
+      if (row.boss == 10 && f.cutter != 0)
+        r.problems.push_back("the first doll at " + Where(row.map, row.x, row.y) +
+                             " can be reached again: the forest does not close behind the heroine");
+    }
+  }
+  std::set<int> maps;
+  for (int n = 0; n < total; ++n)
+    if (seen[n]) ++r.reachableStates, maps.insert(cellOf(n % Cell::kCount).map);
+  r.reachableMaps = int(maps.size());
+  if (goals.empty()) r.problems.push_back("the last battle with ゾルベク at map 62 (8, 3) can never be reached");
+
+  // Backward from the last battle: every reachable state must still lead there.
+  std::vector<std::vector<int>> back(total);
+  for (const auto& [a, b] : edges) back[b].push_back(a);
+  std::vector<char> finishes(total, 0);
+  std::deque<int> q2(goals.begin(), goals.end());
+  for (int g : goals) finishes[g] = 1;
+  while (!q2.empty()) {
+    const int n = q2.front();
+    q2.pop_front();
+    for (int b : back[n])
+      if (!finishes[b]) finishes[b] = 1, q2.push_back(b);
+  }
+  // And by walking alone she can always get back to the town.
+  std::vector<std::vector<char>> toTown(StoryFlags::kCount);
+  std::set<std::pair<int, int>> reported;  // (flags, map)
+  for (int n = 0; n < total && !goals.empty(); ++n) {
+    if (!seen[n]) continue;
+    const int fi = n / Cell::kCount;
+    const Cell at = cellOf(n % Cell::kCount);
+    if (toTown[fi].empty()) toTown[fi] = cellsReachingTown(w, flagsOf(fi));
+    const bool stuck = !toTown[fi][at.index()], lost = !finishes[n];
+    if ((stuck || lost) && reported.insert({fi, at.map}).second && reported.size() <= 12)
+      r.problems.push_back(Where(at.map, at.x, at.y) + " (" + Describe(flagsOf(fi)) + "): " +
+                           (stuck ? "the heroine cannot walk back to the town from here"
+                                  : "the story can no longer be finished from here"));
+  }
+  stagedPath(w, r);
+  // The maps open at each stage of the path, and those each stage opens first.
+  std::set<int> known;
+  for (size_t i = 0; i <= r.path.size(); ++i) {
+    const StoryFlags f = i == 0 ? StoryFlags{} : r.path[i - 1].after;
+    std::set<int> open;
+    for (int c = 0; c < Cell::kCount; ++c)
+      if (seen[f.index() * Cell::kCount + c]) open.insert(cellOf(c).map);
+    if (r.stageMaps.empty() || !(r.stageMaps.back().first == f)) r.stageMaps.push_back({f, int(open.size())});
+    if (i == r.path.size()) break;
+    for (int m : open)
+      if (known.insert(m).second) r.path[i].mapsOpened.push_back(m);
+  }
+  return r;
+}
+
+}  // namespace worldcheck

@@ -1,0 +1,91 @@
+#include "world_check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "shell/data_file.h"
+#include "story_search.h"
+#include "talk_table.h"
+#include "world_rules.h"
+
+namespace worldcheck {
+namespace {
+
+void append(Problems& to, const Problems& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+std::string percent(double v) { return std::to_string(int(std::lround(v * 100))) + " %"; }
+
+void reportStory(std::ostringstream& out, const StoryResult& s) {
+  out << "regions (maps the heroine can reach):\n";
+  for (const auto& [flags, maps] : s.stageMaps) out << "  " << Describe(flags) << ": " << maps << " maps\n";
+  out << "story path (" << (s.complete ? "complete" : "broken") << "):\n";
+  int i = 0;
+  for (const StoryEvent& ev : s.path)
+    out << "  " << ++i << ". " << ev.steps << " steps, then from " << Where(ev.from.map, ev.from.x, ev.from.y) << ": "
+        << ev.what << "\n";
+}
+
+void reportJourney(std::ostringstream& out, const JourneyResult& j, const JourneyOptions& o) {
+  out << "battles (" << o.runs << " simulated journeys, " << o.exploreSteps << " steps exploring each map as it opens):\n";
+  for (const BossStage& b : j.bosses) {
+    int bombs = 0;
+    for (int k = 1; k <= 9; ++k) bombs += b.before.bombs[size_t(k)];
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "  %s (kind %d) after %.0f battles: HP %d, attack %d, speed %d, %d bombs; wins %s, %.1f tries\n",
+                  b.name.c_str(), b.kind, b.battlesBefore, b.before.maxHp, b.before.pow, b.before.speed, bombs,
+                  percent(b.winRate).c_str(), b.attempts);
+    out << line;
+  }
+  char line[160];
+  std::snprintf(line, sizeof line, "  random battles won: %s; expected battles to the ending: %.0f\n",
+                percent(j.randomWinRate).c_str(), j.battlesToEnding);
+  out << line;
+}
+
+}  // namespace
+
+CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& options) {
+  CheckResult r;
+  BuiltWorld w;
+  try {
+    w = LoadBuiltWorld(folder);
+  } catch (const veldara::DataError& e) {
+    r.problems.push_back(e.what());
+    return r;
+  }
+  append(r.problems, CheckFileLayout(folder));
+  append(r.problems, CheckSave(w));
+  append(r.problems, CheckFixedPlaces(w));
+  append(r.problems, CheckTalkCells(w));
+  append(r.problems, CheckWarps(w));
+  append(r.problems, CheckEdges(w));
+  append(r.problems, CheckHiddenItems(w));
+  append(r.problems, CheckEnemies(w));
+  const StoryResult story = SearchStory(w);
+  append(r.problems, story.problems);
+
+  std::ostringstream out;
+  out << "maps: 65, " << story.reachableMaps << " of them reachable in play; " << story.reachableStates
+      << " places and story stages searched\n";
+  reportStory(out, story);
+  if (options.simulate && story.complete) {
+    const JourneyResult j = SimulateJourney(w, story, options.journey);
+    reportJourney(out, j, options.journey);
+    if (j.unfinished > 0)
+      r.problems.push_back("simulation: " + std::to_string(j.unfinished) + " of " +
+                           std::to_string(options.journey.runs) + " journeys could not beat a boss");
+    if (j.battlesToEnding < 60 || j.battlesToEnding > 150)
+      r.problems.push_back("simulation: " + std::to_string(int(j.battlesToEnding)) +
+                           " battles to the ending, expected 60 to 150");
+    for (const BossStage& b : j.bosses)
+      if (b.winRate < 0.5)
+        r.problems.push_back("simulation: " + b.name + " (kind " + std::to_string(b.kind) + ") is won only " +
+                             percent(b.winRate) + " of the time at the heroine's expected values");
+  }
+  r.report = out.str();
+  return r;
+}
+
+}  // namespace worldcheck

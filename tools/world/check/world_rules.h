@@ -1,0 +1,27 @@
+// The static rules of the world: file layout, ranges the readers do not check, the fixed
+// places of the story, talk cells, warps, map edges, hidden items and enemies.
+#pragma once
+#include <filesystem>
+
+#include "built_world.h"
+
+namespace worldcheck {
+
+// CRLF line ends, one record per line and the line counts of every data file.
+Problems CheckFileLayout(const std::filesystem::path& folder);
+// Tile flags, the story's fixed tiles, the fixed cells that must be walkable.
+Problems CheckFixedPlaces(const BuiltWorld& w);
+// Every talk cell holds someone or something and can be faced from a walkable cell.
+Problems CheckTalkCells(const BuiltWorld& w);
+// Warp points: on walkable cells, one point a cell, and never into a place with no way on.
+Problems CheckWarps(const BuiltWorld& w);
+// Every walkable edge cell leads to a walkable cell of a map that leads back.
+Problems CheckEdges(const BuiltWorld& w);
+// Hidden items on walkable cells, off the warp points; bombs 8 and 9 are there to find.
+Problems CheckHiddenItems(const BuiltWorld& w);
+// Enemy values, and random battles only with kinds 0..6 and 12..17.
+Problems CheckEnemies(const BuiltWorld& w);
+// The shipped saved game: no game saved yet.
+Problems CheckSave(const BuiltWorld& w);
+
+}  // namespace worldcheck
