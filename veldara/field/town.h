@@ -4,6 +4,13 @@
 
 namespace veldara {
 
+// The town menu's cursors: Image1(k) marks line Text2(32 - k), from "家で休む" (21) at the
+// top through "情報を聞く" (20) and "街を出る" (19) to the shop's bombs 1..7 (18..12).
+constexpr int kTownRestCursor = 21;
+constexpr int kTownRumourCursor = 20;
+constexpr int kTownLeaveCursor = 19;
+constexpr int kTownBottomCursor = 12;
+
 // Opens the town over the field and arms the town mode.
 void HomeTown(Game& g);
 // One tick of the town mode.

@@ -1,0 +1,28 @@
+#include "field/shop.h"
+
+#include "shell/message_window.h"
+#include "shell/saturate.h"
+
+namespace veldara {
+
+int16_t ShopPrice(int kind) {
+  static constexpr int16_t kPrices[8] = {0, 10, 20, 35, 87, 116, 310, 310};
+  return kPrices[kind];
+}
+
+void BuyBomb(Game& g, int kind) {
+  const int16_t price = ShopPrice(kind);
+  if (g.TosCoin < price) {
+    g.MsgText = "残念だがコインがたりないようじゃの。";
+    TextMoving(g);
+    return;
+  }
+  // The bomb's name is the battle menu's line of its kind.
+  g.MsgText = "zuは" + g.form.Text2(kind).text() + "を買った。";
+  TextMoving(g);
+  g.TosCoin = AddSat(g.TosCoin, -price);
+  HPSousa(g);
+  g.BombNum[kind] = AddSat(g.BombNum[kind], 1);
+}
+
+}  // namespace veldara
