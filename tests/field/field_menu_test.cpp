@@ -9,6 +9,7 @@
 #include "form/text_renderer.h"
 #include "game_fixture.h"
 #include "shell/input.h"
+#include "shell/run.h"
 #include "shell/save_file.h"
 #include "shell/waits.h"
 
@@ -286,6 +287,45 @@ TEST_F(FieldMenu, SaveAndQuitWritesTheGameAndEnds) {
   EXPECT_NE(fx.world.readFile("save.dat").find("77,0,11,9"), std::string::npos);
   EXPECT_FALSE(g->form.Timer1.Enabled());
   EXPECT_FALSE(g->dd.started());
+}
+
+// A whole visit through the program's modes: the player walks off the town entrance and back
+// on, buys a bomb, leaves, opens the menu with Esc and saves and quits.
+TEST(Play, ANewGameVisitsTheTownThenSavesAndQuitsFromTheMenu) {
+  GameFixture fx;
+  Game& g = fx.startFrom(0);
+  fx.confirmLines();
+  g.EncountCnt = 20;
+  const double t = fx.host.now();
+  const struct {
+    Key key;
+    double at;
+  } script[] = {
+      {Key::Right, 0.5}, {Key::Left, 1.5},                                        // into the town
+      {Key::Down, 2.5},  {Key::Down, 3.0},  {Key::Down, 3.5}, {Key::Space, 4.0},  // buy bomb 1
+      {Key::Up, 5.0},    {Key::Space, 5.5},                                       // leave
+      {Key::Esc, 6.5},   {Key::Up, 7.0},    {Key::Space, 7.5},                    // save and quit
+  };
+  for (const auto& s : script) fx.host.tap(s.key, t + s.at, 0.02);
+  std::vector<int> modes;  // each change of the armed mode
+  try {
+    while (fx.host.now() < t + 20) {
+      int armed = 0;
+      for (int n = 1; n <= 5 && !armed; ++n)
+        if (g.form.timer(n).Enabled()) armed = n;
+      if (modes.empty() || modes.back() != armed) modes.push_back(armed);
+      if (armed) Tick(g, armed);
+      fx.host.waitUntil(fx.host.now() + 0.01);
+    }
+    FAIL() << "the program did not end";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.reason, ProgramEnd::Reason::Endmae);
+  }
+  EXPECT_EQ(modes, (std::vector<int>{1, 4, 1, 5}));
+  EXPECT_EQ(fx.lines, std::vector<std::string>{"zuはミニマムボムを買った。"});
+  const std::string saved = fx.world.readFile("save.dat");
+  EXPECT_EQ(saved.substr(0, saved.find('\r')), "28,28,21,17,10,0,11,9,0");
+  EXPECT_EQ(g.BombNum[1], 1);
 }
 
 }  // namespace
