@@ -91,7 +91,12 @@ double SdlHost::now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-void SdlHost::drain() {
+void SdlHost::drain(bool force) {
+  // Asking the system for its events costs a round trip to the display server: within a
+  // millisecond of the last time nothing can have changed that the game would notice.
+  const double t = now();
+  if (!force && t - lastDrain_ < 0.001) return;
+  lastDrain_ = t;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -134,6 +139,7 @@ void SdlHost::sleepFor(double seconds) {
   } else {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
+  drain(true);
 }
 
 void SdlHost::waitUntil(double t) {
@@ -146,9 +152,10 @@ void SdlHost::waitUntil(double t) {
 }
 
 void SdlHost::idle() {
-  drain();
-  SDL_WaitEventTimeout(nullptr, 2);
-  drain();
+  // The game polls its keys and the stick in a loop: a few milliseconds between polls keep
+  // the processor idle and are far below what a player can notice.
+  std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  drain(true);
 }
 
 void SdlHost::waitForMessage(double until) {
@@ -156,10 +163,10 @@ void SdlHost::waitForMessage(double until) {
   if (!messages_.empty()) return;
   if (until < 0) {
     SDL_WaitEventTimeout(nullptr, 100);
+    drain(true);
   } else {
     sleepFor(until - now());
   }
-  drain();
 }
 
 bool SdlHost::asyncKey(Key k) {

@@ -41,7 +41,7 @@ class SdlHost : public Host {
  private:
   // Takes every pending event of the system: keys into the key state, clicks and the close
   // request into the message queue; a window uncovered shows its last picture again.
-  void drain();
+  void drain(bool force = false);
   // Sleeps until an event arrives or `seconds` have passed.
   void sleepFor(double seconds);
   void upload(const Surface& picture);
@@ -52,6 +52,7 @@ class SdlHost : public Host {
   std::chrono::steady_clock::time_point start_;
   double refreshPeriod_ = 1.0 / 60.0;
   double nextBlank_ = 0;
+  double lastDrain_ = -1;
   KeyState keys_;
   std::deque<WindowMessage> messages_;
   int downX_ = -1, downY_ = -1;
