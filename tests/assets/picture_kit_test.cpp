@@ -1,6 +1,9 @@
 // The picture language: palettes, grids, drawing commands and the tile sheet's recipes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "art_error.h"
 #include "painter.h"
 #include "palette.h"
@@ -82,6 +85,21 @@ TEST(Painter, ErrorsNameTheSourceLine) {
             std::string::npos);
   EXPECT_NE(errorOf([] { paint("grid 0 0\nr\n", 4, 4); }).find("test.pic:1: grid has no 'end'"), std::string::npos);
   EXPECT_NE(errorOf([] { paint("sparkle 1\n", 4, 4); }).find("test.pic:1: unknown command 'sparkle'"), std::string::npos);
+}
+
+TEST(Painter, IncludedPartsAreStampedAtTheOriginAndThePictureKeepsItsCommands) {
+  const auto dir = std::filesystem::temp_directory_path() / "picture_kit_include_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "parts.pic") << "tile _dot\nrect 0 0 1 1 k\n";
+  std::ofstream(dir / "scene.pic") << "include parts.pic\nlegend k red.2\norigin 3 2\nstamp _dot\norigin 0 0\nrect 0 0 1 1 ink\n";
+  const art::Palette palette = art::Palette::parse(kPalette, "test.txt");
+  const art::Script script = art::loadScript((dir / "scene.pic").string());
+  ASSERT_NE(script.find("_dot"), nullptr);
+  art::Canvas canvas(8, 8);
+  art::Painter(palette, &script, "").run(script.sections[0].commands, canvas);
+  EXPECT_EQ(canvas.at(3, 2), 4) << "the part takes the caller's legend and origin";
+  EXPECT_EQ(canvas.at(0, 0), 1) << "commands after the include still belong to the picture";
+  std::filesystem::remove_all(dir);
 }
 
 TEST(TileSheet, KindsFindTheirRecipeByNameThenByShapedWords) {

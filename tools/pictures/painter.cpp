@@ -212,7 +212,6 @@ void Painter::stamp(const std::string& tile, bool flipX, Canvas& c) {
   Painter inner(palette_, tiles_, fontPath_);
   inner.legend_ = legend_;
   inner.stamping_ = stamping_;
-  inner.run(tiles_->sections[0].commands, piece);
   inner.run(section->commands, piece);
   stamping_.erase(section->name);
   for (int y = 0; y < 32; ++y)

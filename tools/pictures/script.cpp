@@ -48,6 +48,7 @@ Script parseScript(const std::string& text, const std::string& file) {
   std::istringstream lines(text);
   std::string line;
   Command* openGrid = nullptr;
+  size_t current = 0;  // the section that takes the commands; an include does not change it
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (openGrid) {
@@ -66,6 +67,7 @@ Script parseScript(const std::string& text, const std::string& file) {
       if (words.size() < 2) throw sourceError(file, number, "tile needs a name");
       if (script.find(words[1])) throw sourceError(file, number, "tile '" + words[1] + "' is defined twice");
       script.sections.push_back(Section{words[1], {words.begin() + 2, words.end()}, {}});
+      current = script.sections.size() - 1;
       continue;
     }
     if (words[0] == "include") {
@@ -74,7 +76,7 @@ Script parseScript(const std::string& text, const std::string& file) {
       const std::string path = (slash == std::string::npos ? "" : file.substr(0, slash + 1)) + words[1];
       Script included = loadScript(path);
       auto& head = included.sections[0].commands;
-      auto& here = script.sections.back().commands;
+      auto& here = script.sections[current].commands;
       here.insert(here.end(), head.begin(), head.end());
       for (size_t i = 1; i < included.sections.size(); ++i) {
         if (script.find(included.sections[i].name))
@@ -83,7 +85,7 @@ Script parseScript(const std::string& text, const std::string& file) {
       }
       continue;
     }
-    Section& section = script.sections.back();
+    Section& section = script.sections[current];
     section.commands.push_back(Command{file, number, std::move(words), {}});
     if (section.commands.back().words[0] == "grid") openGrid = &section.commands.back();
   }
