@@ -63,7 +63,8 @@ RgbImage composeSheet(const std::vector<NamedPicture>& pictures, const std::vect
   }
   int x = 10, rowHeight = 0;
   for (const NamedPicture& p : pictures) {
-    const int scale = std::max(p.bitmap.width, p.bitmap.height) <= 64 ? 3 : 1;
+    const int area = p.bitmap.width * p.bitmap.height;
+    const int scale = area <= 4096 ? 3 : area <= 10000 ? 2 : 1;  // small sprites larger
     const int w = std::max(p.bitmap.width * scale, 90), h = p.bitmap.height * scale + 18;
     if (x + w > kSheetWidth - 10) x = 10, y += rowHeight + 12, rowHeight = 0;
     placed.push_back({&p.bitmap, p.name, x, y, scale});
