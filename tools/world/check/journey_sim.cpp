@@ -1,5 +1,7 @@
 #include "journey_sim.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "talk_table.h"
@@ -28,14 +30,15 @@ struct Walker {
   Heroine h;
   int encounter = 0;
   int battles = 0, randomBattles = 0, randomWins = 0;
+  int stageBattles = 0, stageWins = 0;  // since the last boss
 
   void walk(const std::vector<int>& maps, const Companion& c) {
     for (int map : maps) {
       if (--encounter > 0) continue;
       encounter = int(std::floor(30 * dice.roll())) + 10;
       const int kind = w.tables.MapEnemy[map][int(std::floor(3 * dice.roll()))];
-      ++battles, ++randomBattles;
-      if (Fight(h, c, w.enemies, kind, o.random, dice) == Outcome::Won) ++randomWins;
+      ++battles, ++randomBattles, ++stageBattles;
+      if (Fight(h, c, w.enemies, kind, o.random, dice) == Outcome::Won) ++randomWins, ++stageWins;
       if (h.hp < o.restBelow * h.maxHp) h.hp = h.maxHp;  // back to the town or a healing spot
     }
   }
@@ -77,6 +80,7 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
     if (row.boss >= 0) r.bosses.push_back({row.boss, w.enemies.TekiName[row.boss]});
   }
   std::vector<double> sums(r.bosses.size() * 8, 0.0);
+  std::vector<std::array<double, 10>> bombSums(r.bosses.size(), std::array<double, 10>{});
   double totalBattles = 0;
   long randomBattles = 0, randomWins = 0;
   int finished = 0;
@@ -95,6 +99,8 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
       stretch.insert(stretch.end(), ev.mapsWalked.begin(), ev.mapsWalked.end());
       walker.walk(stretch, c);
       if (row.boss < 0) continue;
+      sums[boss * 8 + 7] += walker.stageBattles ? double(walker.stageWins) / walker.stageBattles : 1.0;
+      walker.stageBattles = walker.stageWins = 0;
       int attempts = 0;
       while (true) {
         Heroine& h = walker.h;
@@ -104,13 +110,13 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
           BossStage& s = r.bosses[boss];
           s.companion = c;
           double* acc = &sums[boss * 8];
-          acc[0] += h.maxHp, acc[1] += h.pow, acc[2] += h.speed, acc[3] += walker.battles;
-          for (int b = 1; b <= 7; ++b) acc[4] += h.bombs[size_t(b)] * CommandFactor(b, row.boss);
+          acc[0] += h.maxHp, acc[1] += h.pow, acc[2] += h.speed, acc[3] += walker.battles, acc[6] += 1;
+          for (size_t b = 1; b <= 9; ++b) bombSums[boss][b] += h.bombs[b];
         }
         ++attempts, ++walker.battles;
         if (Fight(h, c, w.enemies, row.boss, o.boss, dice) == Outcome::Won) break;
         if (attempts >= 30) { gaveUp = true; break; }
-        walker.walk(ev.mapsWalked, c);  // back from the town to the boss
+        walker.walk(stretch, c);  // back from the town, fighting the area again on the way
       }
       sums[boss * 8 + 5] += attempts;
       ++boss;
@@ -127,19 +133,16 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
   for (size_t i = 0; i < r.bosses.size(); ++i) {
     BossStage& s = r.bosses[i];
     const double* acc = &sums[i * 8];
-    const double n = o.runs;
+    const double n = std::max(1.0, acc[6]);  // the runs that got this far
     s.before.maxHp = s.before.hp = int(std::lround(acc[0] / n));
     s.before.pow = int(std::lround(acc[1] / n));
     s.before.speed = int(std::lround(acc[2] / n));
     s.battlesBefore = acc[3] / n;
     s.attempts = acc[5] / n;
+    s.randomWinRate = acc[7] / n;
     Heroine bought = s.before;
     bought.coins = 0;
-    // The bombs an average player holds: the best bomb for this boss, as many as her budget gave.
-    int best = 1;
-    for (int b = 1; b <= 7; ++b)
-      if ((CommandFactor(b, s.kind) - 1.0) / kPrice[b] > (CommandFactor(best, s.kind) - 1.0) / kPrice[best]) best = b;
-    bought.bombs[size_t(best)] = int(std::lround(acc[4] / n / CommandFactor(best, s.kind)));
+    for (size_t b = 1; b <= 9; ++b) bought.bombs[b] = int(std::lround(bombSums[i][b] / n));
     s.before = bought;
     s.winRate = BossWinRate(bought, s.companion, w.enemies, s.kind, o.boss, 2000, o.seed + 7 * unsigned(i));
   }

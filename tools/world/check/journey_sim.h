@@ -1,6 +1,6 @@
-// A player's journey through the story, simulated: she explores each map as it opens, walks
-// the story path, meets the random battles of the maps she walks, rests when hurt, buys bombs
-// before each boss and fights it, and after a defeat walks back and tries again.
+// A player's journey through the story, simulated: she walks the story path, exploring each
+// map the first time the path enters it, meets the random battles of the maps she walks, rests when hurt, buys bombs
+// before each boss and fights it, and after a defeat goes through the area again and retries.
 #pragma once
 #include <string>
 #include <vector>
@@ -13,9 +13,9 @@ namespace worldcheck {
 
 struct JourneyOptions {
   int runs = 200;
-  int exploreSteps = 25;   // steps spent exploring each map when it first opens
-  double restBelow = 0.5;  // she rests when her HP falls below this share
-  Tactics random{0.25, 0.2, false};
+  int exploreSteps = 40;   // steps spent exploring a map the first time the path enters it
+  double restBelow = 0.6;  // she rests when her HP falls below this share
+  Tactics random{0.25, 0.35, false};
   Tactics boss{0.25, 0.0, true};
   unsigned seed = 12345;
 };
@@ -29,6 +29,7 @@ struct BossStage {
   double battlesBefore = 0;  // average battles fought so far
   double winRate = 0;        // of the boss at those values
   double attempts = 0;       // average boss battles until won
+  double randomWinRate = 0;  // share of the random battles won on the way to this boss
 };
 
 struct JourneyResult {

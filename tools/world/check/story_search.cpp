@@ -192,19 +192,19 @@ StoryResult SearchStory(const BuiltWorld& w) {
   // And by walking alone she can always get back to the town.
   std::vector<std::vector<char>> toTown(StoryFlags::kCount);
   std::set<std::pair<int, int>> reported;  // (flags, map)
-  for (int n = 0; n < total && !goals.empty(); ++n) {
+  for (int n = 0; n < total; ++n) {
     if (!seen[n]) continue;
     const int fi = n / Cell::kCount;
     const Cell at = cellOf(n % Cell::kCount);
     if (toTown[fi].empty()) toTown[fi] = cellsReachingTown(w, flagsOf(fi));
-    const bool stuck = !toTown[fi][at.index()], lost = !finishes[n];
+    const bool stuck = !toTown[fi][at.index()], lost = !goals.empty() && !finishes[n];
     if ((stuck || lost) && reported.insert({fi, at.map}).second && reported.size() <= 12)
       r.problems.push_back(Where(at.map, at.x, at.y) + " (" + Describe(flagsOf(fi)) + "): " +
                            (stuck ? "the heroine cannot walk back to the town from here"
                                   : "the story can no longer be finished from here"));
   }
   stagedPath(w, r);
-  // The maps open at each stage of the path, and those each stage opens first.
+  // The maps open at each stage of the path, and those its walk enters for the first time.
   std::set<int> known;
   for (size_t i = 0; i <= r.path.size(); ++i) {
     const StoryFlags f = i == 0 ? StoryFlags{} : r.path[i - 1].after;
@@ -213,7 +213,7 @@ StoryResult SearchStory(const BuiltWorld& w) {
       if (seen[f.index() * Cell::kCount + c]) open.insert(cellOf(c).map);
     if (r.stageMaps.empty() || !(r.stageMaps.back().first == f)) r.stageMaps.push_back({f, int(open.size())});
     if (i == r.path.size()) break;
-    for (int m : open)
+    for (int m : r.path[i].mapsWalked)
       if (known.insert(m).second) r.path[i].mapsOpened.push_back(m);
   }
   return r;

@@ -17,7 +17,7 @@ struct StoryEvent {
   StoryFlags before, after;   // flags around the event
   int steps = 0;              // walking attempts from the previous event
   std::vector<int> mapsWalked;  // the map of every one of those steps
-  std::vector<int> mapsOpened;  // maps first reachable at this stage (for exploring)
+  std::vector<int> mapsOpened;  // maps this walk enters for the first time (explored then)
 };
 
 struct StoryResult {

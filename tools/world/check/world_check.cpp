@@ -27,14 +27,14 @@ void reportStory(std::ostringstream& out, const StoryResult& s) {
 }
 
 void reportJourney(std::ostringstream& out, const JourneyResult& j, const JourneyOptions& o) {
-  out << "battles (" << o.runs << " simulated journeys, " << o.exploreSteps << " steps exploring each map as it opens):\n";
+  out << "battles (" << o.runs << " simulated journeys, " << o.exploreSteps << " steps exploring each map the path enters):\n";
   for (const BossStage& b : j.bosses) {
     int bombs = 0;
     for (int k = 1; k <= 9; ++k) bombs += b.before.bombs[size_t(k)];
     char line[256];
     std::snprintf(line, sizeof line,
-                  "  %s (kind %d) after %.0f battles: HP %d, attack %d, speed %d, %d bombs; wins %s, %.1f tries\n",
-                  b.name.c_str(), b.kind, b.battlesBefore, b.before.maxHp, b.before.pow, b.before.speed, bombs,
+                  "  %s (kind %d) after %.0f battles (%s of the random ones won): HP %d, attack %d, speed %d, %d bombs; wins %s, %.1f tries\n",
+                  b.name.c_str(), b.kind, b.battlesBefore, percent(b.randomWinRate).c_str(), b.before.maxHp, b.before.pow, b.before.speed, bombs,
                   percent(b.winRate).c_str(), b.attempts);
     out << line;
   }

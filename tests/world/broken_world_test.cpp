@@ -1,0 +1,124 @@
+// The checker on the shipped world, and on broken copies of it: each break must be named
+// with its map and cell.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "check/world_check.h"
+
+namespace worldcheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+// A copy of the built game folder that a test may break.
+class BrokenWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("world_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const auto& f : fs::directory_iterator(WORLD_GAME_DIR))
+      if (f.path().extension() == ".dat") fs::copy_file(f.path(), folder_ / f.path().filename());
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Replaces line `line` (from 1) of a data file.
+  void setLine(const std::string& file, int line, const std::string& text) {
+    std::string s = readAll(folder_ / file);
+    size_t start = 0;
+    for (int i = 1; i < line; ++i) start = s.find("\r\n", start) + 2;
+    s.replace(start, s.find("\r\n", start) - start, text);
+    writeAll(folder_ / file, s);
+  }
+  // Sets the tile of one cell of a map file.
+  void setCell(int map, int x, int y, int tile) {
+    const std::string file = "map" + std::to_string(map) + ".dat";
+    std::string s = readAll(folder_ / file);
+    size_t start = 0;
+    for (int i = 0; i < y + 1; ++i) start = s.find("\r\n", start) + 2;
+    for (int i = 1; i < x; ++i) start = s.find(',', start) + 1;
+    s.replace(start, 3, std::to_string(tile + 100));
+    writeAll(folder_ / file, s);
+  }
+  Problems problems() {
+    CheckOptions o;
+    o.simulate = false;
+    return CheckWorld(folder_, o).problems;
+  }
+  bool named(const std::string& part) {
+    for (const std::string& p : problems())
+      if (p.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path folder_;
+};
+
+TEST(ShippedWorld, KeepsEveryRuleAndReachesTheEnding) {
+  CheckOptions o;
+  o.journey.runs = 60;
+  const CheckResult r = CheckWorld(WORLD_GAME_DIR, o);
+  EXPECT_TRUE(r.problems.empty()) << r.problems.front();
+  EXPECT_NE(r.report.find("story path (complete)"), std::string::npos);
+  EXPECT_NE(r.report.find("ゾルベク (last boss)"), std::string::npos);
+  EXPECT_NE(r.report.find("expected battles to the ending"), std::string::npos);
+}
+
+TEST_F(BrokenWorld, CopyOfTheShippedWorldPasses) { EXPECT_EQ(problems(), Problems{}); }
+
+TEST_F(BrokenWorld, ClosedWayBeyondTheMountainGate) {
+  setCell(15, 10, 4, 21);  // a mountain on the path behind the gate
+  EXPECT_TRUE(named("エネッセ at map 32 (6, 10) cannot be reached"));
+}
+
+TEST_F(BrokenWorld, ClosedHoleStopsTheStoryAtTheStart) {
+  setCell(2, 12, 7, 20);
+  EXPECT_TRUE(named("dad？ (boss) at map 26 (8, 10) cannot be reached from map 0 (11, 9)"));
+  EXPECT_TRUE(named("warp point 1, map 2 (12, 7): not a walkable cell"));
+}
+
+TEST_F(BrokenWorld, WarpOntoAWall) {
+  setLine("warp.dat", 2, "20,1,1");
+  EXPECT_TRUE(named("warp point 2, map 20 (1, 1): not a walkable cell"));
+}
+
+TEST_F(BrokenWorld, WarpIntoAPlaceWithNoWayOn) {
+  setLine("warp.dat", 68, "32,6,2");  // the inner room behind ニプト
+  EXPECT_TRUE(named("warp point 68, map 32 (6, 2): arriving here the heroine cannot take a step"));
+}
+
+TEST_F(BrokenWorld, TalkCellWithNoWalkableNeighbour) {
+  for (auto [x, y] : {std::pair{5, 10}, {7, 10}, {6, 9}, {6, 11}}) setCell(32, x, y, 65);
+  EXPECT_TRUE(named("map 32 (6, 10) (エネッセ): no walkable cell faces the talk cell"));
+}
+
+TEST_F(BrokenWorld, EdgeIntoAnotherMapsWater) {
+  setLine("map0.dat", 1, "1,0,5,63");
+  EXPECT_TRUE(named("map 0 (15, 7), walking east: arrives on map 63 (1, 7), which is not walkable"));
+}
+
+TEST_F(BrokenWorld, WakingAfterTheBaseInAClosedCorner) {
+  setCell(2, 12, 12, 14);  // trees round the cell where dad brings her out
+  setCell(2, 11, 11, 14);
+  EXPECT_TRUE(named("map 2 (11, 12) (dad along): the heroine cannot walk back to the town from here"));
+}
+
+TEST_F(BrokenWorld, ShortFileIsNamed) {
+  setLine("map7.dat", 16, "100");
+  const Problems p = problems();
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0], "map7.dat: the file ends after 203 values; value 204 is missing");
+}
+
+}  // namespace
+}  // namespace worldcheck
