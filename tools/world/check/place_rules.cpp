@@ -57,6 +57,16 @@ Problems CheckFixedPlaces(const BuiltWorld& w) {
   for (int x = 1; x <= 15; ++x)
     for (int y = 1; y <= 14; ++y) fouled = fouled || t.MapTile[63][x][y] == 29;
   if (!fouled) out.push_back("map 63: the riverside of the opening shows no fouled river (tile 29)");
+  // Below row 6 of map 28 the heroine is on map 31 without a change on the screen.
+  for (int x = 1; x <= 15; ++x)
+    for (int y = 1; y <= 14; ++y) {
+      const int a = t.MapTile[28][x][y], b = t.MapTile[31][x][y];
+      if (t.TileSx[a] != t.TileSx[b] || t.TileSy[a] != t.TileSy[b]) {
+        out.push_back(Where(31, x, y) + " does not look like " + Where(28, x, y) + ": the switch between them would show");
+        x = 16;
+        break;
+      }
+    }
   // The ending's map keeps the last boss's cell and the cell she fought from.
   if (t.MapTile[64][8][3] != t.MapTile[62][8][3] || !Walkable(w, kStart, 64, 8, 4))
     out.push_back("map 64 (8, 4): the ending does not keep the place from which ゾルベク is fought");
