@@ -2,9 +2,8 @@
 //
 //   world_compile <source folder> <game folder> <shipped save.dat>
 //
-// Writes the data files into the game folder and the shipped saved game to the given path;
-// the game folder gets that save.dat too, but only when it has none (a player's saved game
-// is never overwritten).
+// Writes the data files into the game folder and the shipped saved game to the given path.
+// The build lays that save.dat into the game folder only when it has none.
 #include <filesystem>
 #include <iostream>
 
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path shipped = argv[3];
     std::filesystem::create_directories(shipped.parent_path());
     worldsrc::WriteFile(shipped, save);
-    if (!std::filesystem::exists(game / "save.dat")) worldsrc::WriteFile(game / "save.dat", save);
   } catch (const std::exception& e) {
     std::cerr << "world_compile: " << e.what() << "\n";
     return 1;
