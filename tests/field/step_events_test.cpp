@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "field/field_mode.h"
+#include "shell/run.h"
 #include "game_fixture.h"
 #include "shell/input.h"
 
@@ -86,6 +87,31 @@ TEST_F(StepEvents, ArrivingByAScrollPlaysNoSceneUntilTheFirstStep) {
   EXPECT_TRUE(fx.lines.empty());
   step(g, Key::Up);
   EXPECT_EQ(fx.lines.size(), 5u);
+}
+
+TEST_F(StepEvents, TheTownOpensAfterTheStepsFramesAndHoldsTheBattleUntilItIsLeft) {
+  Game& g = startAt(0, 11, 10);
+  g.EncountCnt = 1;
+  int shownBeforeTown = -1;
+  fx.host.onPresent = [&](const plat::Surface&) {
+    if (shownBeforeTown < 0 && g.form.Ap(3).visible()) shownBeforeTown = fx.host.presents - 1;
+  };
+  const int presents = fx.host.presents;
+  step(g, Key::Up);
+  EXPECT_EQ(shownBeforeTown - presents, 2);  // both walking frames came first
+  EXPECT_TRUE(g.form.Timer4.Enabled());
+  EXPECT_FALSE(g.form.Timer1.Enabled());
+  EXPECT_EQ(g.EncountCnt, 0);  // due, but no battle in the town
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{0, 11, 9}));
+  // Leaving: the cursor to "街を出る" and confirm.
+  g.form.Image1(g.MenuCursor).hide();
+  g.MenuCursor = 19;
+  fx.tapNow(Key::Space);
+  Tick(g, 4);
+  EXPECT_TRUE(g.form.Timer1.Enabled());
+  EXPECT_EQ(g.EncountCnt, 0);
+  Timer1_Timer(g);  // the first field tick after the town
+  EXPECT_GE(g.EncountCnt, 10);
 }
 
 }  // namespace
