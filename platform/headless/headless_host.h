@@ -22,6 +22,7 @@ struct HeadlessStall : std::runtime_error {
 class HeadlessPad : public Pad {
  public:
   int32_t JBIGIN() override {
+    if (!loadError.empty()) throw std::runtime_error(loadError);
     ++begins;
     return 2;
   }
@@ -30,6 +31,7 @@ class HeadlessPad : public Pad {
   int direction = 5;  // what JUDLR(1) returns now
   int buttons = 0;    // what JB(1) returns now
   int begins = 0;
+  std::string loadError;  // when set, the library "cannot be loaded": JBIGIN throws this
 };
 
 class HeadlessSound : public SoundDevice {

@@ -76,5 +76,17 @@ TEST(Exit, WhenDrawingCannotStartTheGameBeepsAndEndsWithoutSaving) {
   EXPECT_EQ(fx.world.readFile("save.dat"), before);
 }
 
+TEST(Exit, WithoutTheJoystickLibraryTheStartEndsBeforeTheTitle) {
+  GameFixture fx;
+  fx.host.headlessPad().loadError = "/game/libpadlink.so: cannot open shared object file";
+  Game& g = fx.make();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunGame(g), ProgramEnd::Reason::StartupFailure);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("libpadlink.so"), std::string::npos);
+  ASSERT_EQ(fx.host.boxes.size(), 1u);
+  EXPECT_NE(fx.host.boxes[0].text.find("libpadlink.so"), std::string::npos);
+  EXPECT_EQ(fx.host.shows, 0);
+}
+
 }  // namespace
 }  // namespace veldara
