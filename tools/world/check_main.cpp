@@ -1,6 +1,6 @@
 // world_check: checks the built world in a game folder and prints its report.
 //
-//   world_check <game folder> [--no-simulation] [--runs N]
+//   world_check <game folder> [--no-simulation] [--runs N] [--dodge SHARE]
 //
 // Exits 0 when every rule holds, 1 with one line per broken rule otherwise.
 #include <cstdlib>
@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: world_check <game folder> [--no-simulation] [--runs N]\n";
+    std::cerr << "usage: world_check <game folder> [--no-simulation] [--runs N] [--dodge SHARE]\n";
     return 2;
   }
   worldcheck::CheckOptions options;
@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--no-simulation") options.simulate = false;
     else if (arg == "--runs" && i + 1 < argc) options.journey.runs = std::atoi(argv[++i]);
+    else if (arg == "--dodge" && i + 1 < argc)  // share of normal blows the player reflects
+      options.journey.random.dodge = options.journey.boss.dodge = std::atof(argv[++i]);
     else {
       std::cerr << "world_check: unknown option " << arg << "\n";
       return 2;
