@@ -113,6 +113,11 @@ TEST_F(BrokenWorld, WakingAfterTheBaseInAClosedCorner) {
   EXPECT_TRUE(named("map 2 (11, 12) (dad along): the heroine cannot walk back to the town from here"));
 }
 
+TEST_F(BrokenWorld, HiddenItemWhereNobodyGets) {
+  setLine("item.dat", 1, "32,6,2,1");  // the inner room behind ニプト
+  EXPECT_TRUE(named("item.dat record 1, map 32 (6, 2): the heroine never gets there"));
+}
+
 TEST_F(BrokenWorld, ShortFileIsNamed) {
   setLine("map7.dat", 16, "100");
   const Problems p = problems();

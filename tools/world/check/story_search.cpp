@@ -97,6 +97,33 @@ std::vector<char> cellsReachingTown(const BuiltWorld& w, const StoryFlags& f) {
   return ok;
 }
 
+// Every talk cell can be talked to, and every hidden item and warp point lies where the
+// heroine can get, at some stage of the story.
+void reachRules(const BuiltWorld& w, const std::vector<char>& seen, Problems& out) {
+  std::vector<char> ever(Cell::kCount, 0);
+  std::vector<char> talked(TalkTable().size() + 1, 0);
+  for (int n = 0; n < int(seen.size()); ++n) {
+    if (!seen[n]) continue;
+    const StoryFlags f = flagsOf(n / Cell::kCount);
+    const Cell at = cellOf(n % Cell::kCount);
+    ever[at.index()] = 1;
+    for (const TalkRow& row : TalkTable())
+      if (faces(at, row) && RowAnswers(row, f)) talked[size_t(row.row)] = 1;
+  }
+  for (const TalkRow& row : TalkTable())
+    if (!talked[size_t(row.row)] && row.boss != 9)
+      out.push_back(Where(row.map, row.x, row.y) + " (" + row.who + "): the heroine can never talk to it");
+  const auto& t = w.tables;
+  for (int i = 1; i <= 40; ++i)
+    if (!ever[Cell{t.HiddenMap[i], t.HiddenX[i], t.HiddenY[i]}.index()])
+      out.push_back("item.dat record " + std::to_string(i) + ", " + Where(t.HiddenMap[i], t.HiddenX[i], t.HiddenY[i]) +
+                    ": the heroine never gets there");
+  for (int i = 1; i <= t.WarpCount; ++i)
+    if (!ever[Cell{t.WarpMap[i], t.WarpX[i], t.WarpY[i]}.index()])
+      out.push_back("warp point " + std::to_string(i) + ", " + Where(t.WarpMap[i], t.WarpX[i], t.WarpY[i]) +
+                    ": the heroine never gets there");
+}
+
 void stagedPath(const BuiltWorld& w, StoryResult& r) {
   StoryFlags f;
   Cell at = kStart;
@@ -203,6 +230,7 @@ StoryResult SearchStory(const BuiltWorld& w) {
                            (stuck ? "the heroine cannot walk back to the town from here"
                                   : "the story can no longer be finished from here"));
   }
+  reachRules(w, seen, r.problems);
   stagedPath(w, r);
   // The maps open at each stage of the path, and those its walk enters for the first time.
   std::set<int> known;
