@@ -1,6 +1,7 @@
 #include "story_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <set>
 
@@ -10,8 +11,8 @@
 namespace worldcheck {
 namespace {
 
-constexpr Cell kTown{0, 11, 9};
-constexpr Cell kStart{0, 11, 9};
+// A new game and every lost battle put the heroine on the town entrance.
+constexpr Cell kTownEntrance{0, 11, 9};
 // The story in the order the tale tells it, as talk rows.
 constexpr int kStoryRows[] = {10, 2, 11, 12, 13, 20, 14};
 
@@ -86,8 +87,8 @@ std::vector<char> cellsReachingTown(const BuiltWorld& w, const StoryFlags& f) {
       for (int y = 1; y <= 14; ++y)
         for (const Cell& c : Moves(w, f, {m, x, y})) back[c.index()].push_back(Cell{m, x, y}.index());
   std::vector<char> ok(Cell::kCount, 0);
-  std::deque<int> queue{kTown.index()};
-  ok[kTown.index()] = 1;
+  std::deque<int> queue{kTownEntrance.index()};
+  ok[kTownEntrance.index()] = 1;
   while (!queue.empty()) {
     const int at = queue.front();
     queue.pop_front();
@@ -126,7 +127,7 @@ void reachRules(const BuiltWorld& w, const std::vector<char>& seen, Problems& ou
 
 void stagedPath(const BuiltWorld& w, StoryResult& r) {
   StoryFlags f;
-  Cell at = kStart;
+  Cell at = kTownEntrance;
   for (int rowNumber : kStoryRows) {
     const TalkRow& row = TalkTable()[rowNumber - 1];
     StoryEvent ev;
@@ -173,7 +174,7 @@ StoryResult SearchStory(const BuiltWorld& w) {
   std::vector<char> seen(total, 0);
   std::vector<std::pair<int, int>> edges;
   std::vector<int> goals;
-  std::deque<int> queue{node(StoryFlags{}, kStart)};
+  std::deque<int> queue{node(StoryFlags{}, kTownEntrance)};
   seen[queue.front()] = 1;
   const TalkRow& last = TalkTable()[13];
   while (!queue.empty()) {
