@@ -5,6 +5,8 @@
 
 #include "bitmap/bitmap.h"
 #include "manifest.h"
+#include "script.h"
+#include "tile_sheet.h"
 #include "tile_kinds.h"
 
 namespace {
@@ -114,6 +116,13 @@ TEST(PictureFiles, EveryTileKindHasAFullTile) {
   const auto kinds = art::loadTileKinds(TILE_KINDS);
   ASSERT_FALSE(kinds.empty());
   for (const art::TileKind& k : kinds) EXPECT_EQ(drawnIn(b, 32 * k.column, 32 * k.row, 32, 32), 32 * 32) << "kind " << k.kind;
+}
+
+TEST(PictureFiles, EveryTileKindFindsARecipe) {
+  const std::string manifest = MANIFEST;
+  const art::Script recipes = art::loadScript(manifest.substr(0, manifest.find_last_of('/')) + "/tile_sheet.pic");
+  for (const art::TileKind& k : art::loadTileKinds(TILE_KINDS))
+    EXPECT_NE(art::recipeFor(recipes, k), nullptr) << "kind " << k.kind << " '" << k.name << "' has no picture";
 }
 
 TEST(PictureFiles, WindowsAreDarkInsideABlueFrame) {
