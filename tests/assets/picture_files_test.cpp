@@ -125,14 +125,16 @@ TEST(PictureFiles, EveryTileKindFindsARecipe) {
     EXPECT_NE(art::recipeFor(recipes, k), nullptr) << "kind " << k.kind << " '" << k.name << "' has no picture";
 }
 
-TEST(PictureFiles, WindowsAreDarkInsideABlueFrame) {
+// The window pictures are shown opaque, and the lines they hold stand on black: their inside
+// is the same black, so no line shows a box of its own.
+TEST(PictureFiles, WindowsAreBlackInsideABlueFrame) {
   for (const char* name : {"message_window", "command_menu", "town_menu", "field_menu"}) {
     SCOPED_TRACE(name);
     const plat::IndexedBitmap b = picture(name);
     const plat::Rgb frame = b.colourAt(3, b.height / 2), inside = b.colourAt(b.width / 2, b.height / 2);
     EXPECT_GT(frame.b, frame.r + 40);
-    EXPECT_LT(luminance(inside), 24);
-    EXPECT_NE(b.at(b.width / 2, b.height / 2), 0) << "the inside must not be see-through";
+    EXPECT_EQ(inside, (plat::Rgb{0, 0, 0}));
+    EXPECT_EQ(b.colourAt(9, 9), (plat::Rgb{0, 0, 0}));
   }
 }
 
