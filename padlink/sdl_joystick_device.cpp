@@ -63,6 +63,9 @@ bool stillOpen(SDL_JoystickID instance, SDL_GameController* controller, SDL_Joys
 bool SdlJoystickDevice::start() {
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == SDL_INIT_GAMECONTROLLER) return true;
   if (startFailed_) return false;
+  // The stick is read whether the game's window has the keyboard focus or not, like the
+  // system's joystick interface the game was made for.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // Reference-counted by SDL: the game's own use of the subsystem is not disturbed.
   startFailed_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0;
   return !startFailed_;
