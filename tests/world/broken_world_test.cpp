@@ -27,8 +27,11 @@ class BrokenWorld : public ::testing::Test {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
+    // The world's files, and the saved game as shipped (the game folder's may be a player's).
     for (const auto& f : fs::directory_iterator(WORLD_GAME_DIR))
-      if (f.path().extension() == ".dat") fs::copy_file(f.path(), folder_ / f.path().filename());
+      if (f.path().extension() == ".dat" && f.path().filename() != "save.dat")
+        fs::copy_file(f.path(), folder_ / f.path().filename());
+    fs::copy_file(SHIPPED_SAVE, folder_ / "save.dat");
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -67,6 +70,7 @@ class BrokenWorld : public ::testing::Test {
 TEST(ShippedWorld, KeepsEveryRuleAndReachesTheEnding) {
   CheckOptions o;
   o.journey.runs = 60;
+  o.save = SHIPPED_SAVE;
   const CheckResult r = CheckWorld(WORLD_GAME_DIR, o);
   EXPECT_TRUE(r.problems.empty()) << r.problems.front();
   EXPECT_NE(r.report.find("story path (complete)"), std::string::npos);

@@ -5,11 +5,11 @@
 
 namespace worldcheck {
 
-BuiltWorld LoadBuiltWorld(const std::filesystem::path& folder) {
+BuiltWorld LoadBuiltWorld(const std::filesystem::path& folder, const std::filesystem::path& savePath) {
   BuiltWorld w;
   w.tables.WarpCount = veldara::kWarpPoints;
   veldara::ReadWorldFiles(folder, w.tables, w.enemies);
-  veldara::DataFile save = veldara::DataFile::open(folder / "save.dat", "save.dat");
+  veldara::DataFile save = veldara::DataFile::open(savePath, "save.dat");
   for (int i = 0; i < 98; ++i) w.save.push_back(save.number());
   return w;
 }

@@ -30,7 +30,7 @@ struct BuiltWorld {
 };
 
 // Reads every data file of `folder` with the game's readers; throws veldara::DataError.
-BuiltWorld LoadBuiltWorld(const std::filesystem::path& folder);
+BuiltWorld LoadBuiltWorld(const std::filesystem::path& folder, const std::filesystem::path& save);
 
 // A place on the field.
 struct Cell {

@@ -25,12 +25,12 @@ void checkFile(const std::filesystem::path& folder, const std::string& name, int
 
 }  // namespace
 
-Problems CheckFileLayout(const std::filesystem::path& folder) {
+Problems CheckFileLayout(const std::filesystem::path& folder, const std::filesystem::path& save) {
   Problems out;
   checkFile(folder, "item.dat", 48, out);
   checkFile(folder, "mapdata.dat", 134, out);
   checkFile(folder, "warp.dat", 68, out);
-  checkFile(folder, "save.dat", 90, out);
+  checkFile(save.parent_path(), save.filename().string(), 90, out);
   for (int m = 0; m < 65; ++m) checkFile(folder, "map" + std::to_string(m) + ".dat", 16, out);
   for (int e = 0; e < 18; ++e) checkFile(folder, "enem" + std::to_string(e) + ".dat", 1, out);
   return out;

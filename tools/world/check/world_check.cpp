@@ -49,13 +49,14 @@ void reportJourney(std::ostringstream& out, const JourneyResult& j, const Journe
 CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& options) {
   CheckResult r;
   BuiltWorld w;
+  const std::filesystem::path save = options.save.empty() ? folder / "save.dat" : options.save;
   try {
-    w = LoadBuiltWorld(folder);
+    w = LoadBuiltWorld(folder, save);
   } catch (const veldara::DataError& e) {
     r.problems.push_back(e.what());
     return r;
   }
-  append(r.problems, CheckFileLayout(folder));
+  append(r.problems, CheckFileLayout(folder, save));
   append(r.problems, CheckSave(w));
   append(r.problems, CheckFixedPlaces(w));
   append(r.problems, CheckTalkCells(w));

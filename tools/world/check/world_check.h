@@ -16,11 +16,14 @@ struct CheckResult {
 
 struct CheckOptions {
   bool simulate = true;  // run the journey simulation and hold the world to its targets
+  // The saved game to check as the one the game ships with; empty: the folder's save.dat.
+  // The game folder's own save.dat becomes the player's as soon as a game is saved.
+  std::filesystem::path save;
   JourneyOptions journey;
 };
 
-// Checks the data files in `folder` (item.dat, warp.dat, the maps, mapdata.dat, the enemies
-// and save.dat).
+// Checks the data files in `folder` (item.dat, warp.dat, the maps, mapdata.dat, the enemies)
+// and the shipped save.dat (options.save, or the folder's).
 CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& options);
 
 }  // namespace worldcheck

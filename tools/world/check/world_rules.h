@@ -8,7 +8,7 @@
 namespace worldcheck {
 
 // CRLF line ends, one record per line and the line counts of every data file.
-Problems CheckFileLayout(const std::filesystem::path& folder);
+Problems CheckFileLayout(const std::filesystem::path& folder, const std::filesystem::path& save);
 // Tile flags, the story's fixed tiles, the fixed cells that must be walkable.
 Problems CheckFixedPlaces(const BuiltWorld& w);
 // Every talk cell holds someone or something and can be faced from a walkable cell.
