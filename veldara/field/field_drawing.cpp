@@ -38,17 +38,25 @@ void MapWriteH(Game& g) { DrawMap(g, g.MapNo); }
 
 void DrawHeroine(Game& g) { DrawHeroineAt(g, CellX(g.PosX), CellY(g.PosY), g.LastMuki); }
 
-void ReturnToField(Game& g) {
-  g.form.Timer2.setEnabled(false);
-  g.form.Timer1.setEnabled(true);
+void CloseMessageWindow(Game& g) {
   g.form.Ap(1).hide();
   g.form.Ap(1).Refresh();
   g.form.Text1().hide();
   g.form.Text3().hide();
-  g.window.pump();
+}
+
+void RedrawField(Game& g) {
   MapWriteH(g);
   DrawHeroine(g);
   Present(g);
+}
+
+void ReturnToField(Game& g) {
+  g.form.Timer2.setEnabled(false);
+  g.form.Timer1.setEnabled(true);
+  CloseMessageWindow(g);
+  g.window.pump();
+  RedrawField(g);
   g.window.pump();
 }
 

@@ -18,6 +18,10 @@ void DrawHeroine(Game& g);
 void DrawHeroineAt(Game& g, int x, int y, int direction);
 // Draws tile `tile` at pixel (x, y) of the back buffer.
 void DrawTile(Game& g, int tile, int x, int y);
+// Hides the message window (repainted at once) and its two lines.
+void CloseMessageWindow(Game& g);
+// Draws the map and the heroine facing LastMuki, and presents.
+void RedrawField(Game& g);
 // Closes the message window, redraws the field and the heroine, and arms the field mode.
 void ReturnToField(Game& g);
 

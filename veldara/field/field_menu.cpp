@@ -30,20 +30,15 @@ void MoveMenuCursor(Game& g, int step, Key arrow) {
   while (KeyPressed(g, arrow)) g.host.idle();
 }
 
-// Hides the message window and its two lines.
-void CloseMessageWindow(Game& g) {
-  g.form.Ap(1).hide();
-  g.form.Ap(1).Refresh();
-  g.form.Text1().hide();
-  g.form.Text3().hide();
+// Closes the message window after a command; its pump shows the field again.
+void CloseMessage(Game& g) {
+  CloseMessageWindow(g);
   g.window.pump();
 }
 
 // Redraws the field and the heroine as they stand, and shows them.
-void RedrawField(Game& g) {
-  MapWriteH(g);
-  DrawHeroine(g);
-  Present(g);
+void ShowField(Game& g) {
+  RedrawField(g);
   g.window.pump();
 }
 
@@ -56,7 +51,7 @@ bool Talk(Game& g) {
     TextMoving(g);
   }
   if (g.BossSen != 0) return false;
-  CloseMessageWindow(g);
+  CloseMessage(g);
   return true;
 }
 
@@ -65,7 +60,7 @@ void ShowInventory(Game& g) {
     g.MsgText = line;
     TextMoving(g);
   }
-  CloseMessageWindow(g);
+  CloseMessage(g);
 }
 
 // Carries out the command under the cursor; false when the field does not come back.
@@ -74,13 +69,13 @@ bool CarryOut(Game& g) {
     case kMenuTalkCursor: return Talk(g);
     case kMenuExamineCursor:
       HiddenItemSearch(g);
-      CloseMessageWindow(g);
+      CloseMessage(g);
       return true;
     case kMenuInventoryCursor: ShowInventory(g); return true;
     case kMenuWaitCursor: g.WaitType = int16_t((g.WaitType + 1) % 4); return true;
     case kMenuAboutCursor:
       ShowAbout(g);
-      CloseMessageWindow(g);
+      CloseMessage(g);
       return true;
     case kMenuSaveCursor:
       g.NoSave = 0;
@@ -118,10 +113,10 @@ void Timer5_Timer(Game& g) {
     f.Timer5.setEnabled(false);
     f.Ap(4).hide();
     g.window.pump();
-    RedrawField(g);
+    ShowField(g);
     if (!CarryOut(g)) return;
     f.Timer1.setEnabled(true);
-    RedrawField(g);
+    ShowField(g);
     return;
   }
   if (CancelAsked(g)) {
@@ -135,7 +130,7 @@ void Timer5_Timer(Game& g) {
     f.Timer1.setEnabled(true);
     f.Ap(4).hide();
     g.window.pump();
-    RedrawField(g);
+    ShowField(g);
   }
 }
 

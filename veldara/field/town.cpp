@@ -62,9 +62,7 @@ void LeaveTown(Game& g) {
   }
   for (int k = 22; k <= 28; ++k) f.Text2(k).hide();
   g.window.pump();
-  MapWriteH(g);
-  DrawHeroine(g);
-  Present(g);
+  RedrawField(g);
   if (ConfirmPressed(g)) g.window.pump();
   f.Timer1.setEnabled(true);
 }
