@@ -1,7 +1,6 @@
 #include "atlas_layout.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 #include <utility>
 
@@ -29,36 +28,39 @@ class GroupBuilder {
 
   Group grow(int first, std::set<int>& placed) {
     Group g;
+    std::vector<int> order;  // the group's maps in the order they were placed
     std::set<std::pair<int, int>> taken;
     auto place = [&](int map, Slot s) {
       g.slots[map] = s;
+      order.push_back(map);
       taken.insert({s.column, s.row});
       placed.insert(map);
     };
-    place(first, {0, 0});
-    // Links that lead both ways first, so that a one-way link never takes their slot.
-    for (bool oneWay : {false, true}) {
-      std::deque<int> queue(1, first);
-      if (oneWay) {
-        queue.clear();
-        for (const auto& [map, slot] : g.slots) queue.push_back(map);
-      }
-      while (!queue.empty()) {
-        const int m = queue.front();
-        queue.pop_front();
+    // Tries the links of the group's maps that lead both ways (or only one way) to a map not
+    // yet placed; places them all, or at most one when following one-way links.
+    auto follow = [&](bool oneWay) {
+      bool grew = false;
+      for (size_t i = 0; i < order.size(); ++i) {
+        const int m = order[i];
         const Slot at = g.slots[m];
         for (int side = 0; side < 4; ++side) {
           const int n = linkOf(byMap_.at(m), side);
           if (n == m || !byMap_.count(n) || placed.count(n)) continue;
-          const bool mutual = linkOf(byMap_.at(n), kOpposite[side]) == m;
-          if (mutual == oneWay) continue;
+          if ((linkOf(byMap_.at(n), kOpposite[side]) == m) == oneWay) continue;
           const Slot s{at.column + kDx[side], at.row + kDy[side]};
           if (taken.count({s.column, s.row})) continue;
           place(n, s);
-          queue.push_back(n);
+          grew = true;
+          if (oneWay) return true;
         }
       }
-    }
+      return grew;
+    };
+    place(first, {0, 0});
+    // Links that lead both ways first, so that a one-way link never takes their slot.
+    do {
+      follow(false);
+    } while (follow(true));
     g.left = g.top = 0;
     for (const auto& [map, s] : g.slots) {
       g.left = std::min(g.left, s.column), g.right = std::max(g.right, s.column);
