@@ -1,6 +1,7 @@
 #include "built_world.h"
 
 #include "shell/data_file.h"
+#include "field/story_cells.h"
 #include "shell/world_files.h"
 
 namespace worldcheck {
@@ -16,12 +17,11 @@ BuiltWorld LoadBuiltWorld(const std::filesystem::path& folder, const std::filesy
 
 int TileAt(const BuiltWorld& w, const StoryFlags& f, int map, int x, int y) {
   // The six cells the story changes, as the game derives them from the flags.
-  if (map == 2 && x == 12 && y == 7 && f.raid == 1) return 133;
-  if (map == 12 && x == 10 && y == 6) return (f.cutter != 1 && f.raid != 0) ? 50 : 133;
-  if (map == 15 && x == 10 && y == 5) return f.raid != 0 ? 50 : 133;
-  if (map == 57 && x == 8 && y == 13) return f.raid != 0 ? 50 : 133;
-  if (map == 18 && x == 13 && y == 8) return f.screw == 2 ? 44 : 131;
-  if (map == 48 && x == 14 && y == 3) return f.screw != 0 ? 133 : 50;
+  for (size_t i = 0; i < veldara::kStoryCells.size(); ++i) {
+    const veldara::StoryCell& c = veldara::kStoryCells[i];
+    if (c.map != map || c.x != x || c.y != y) continue;
+    if (const auto tile = veldara::StoryCellTile(int(i), f.screw, f.cutter, f.raid)) return *tile;
+  }
   return w.tables.MapTile[map][x][y];
 }
 
