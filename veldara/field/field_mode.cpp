@@ -18,8 +18,7 @@ namespace {
 void OpenFieldMenu(Game& g) {
   Form1& f = g.form;
   for (int k = 30; k <= 39; ++k) f.Text2(k).show();
-  for (int k = 22; k <= 31; ++k)
-    if (k != 11) f.Image1(k).hide();
+  for (int k = 22; k <= 31; ++k) f.Image1(k).hide();
   f.Text2(29).setText("タイプ" + WideDigits(g.WaitType));
   for (int k = 33; k <= 36; ++k) f.Text2(k).hide();
   f.Ap(4).show();
