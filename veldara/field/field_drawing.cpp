@@ -17,16 +17,20 @@ void DrawMap(Game& g, int map) {
 
 }  // namespace
 
-void DrawTile(Game& g, int tile, int x, int y) {
-  g.dd.ddSafeBltFast(0, x, y, 32, 32, g.ScreenW, g.ScreenH, g.Surf[kTileSheet], 32 * g.TileSx[tile],
+void DrawTileOn(Game& g, int32_t dst, int32_t clipRight, int tile, int x, int y) {
+  g.dd.ddSafeBltFast(dst, x, y, 32, 32, clipRight, g.ScreenH, g.Surf[kTileSheet], 32 * g.TileSx[tile],
                      32 * g.TileSy[tile], 0, 0, -1);
 }
 
-void DrawHeroineAt(Game& g, int x, int y, int direction) {
+void DrawTile(Game& g, int tile, int x, int y) { DrawTileOn(g, 0, g.ScreenW, tile, x, y); }
+
+void DrawHeroineOn(Game& g, int32_t dst, int32_t clipRight, int x, int y, int direction) {
   // Direction 0 gives the source row -32, which the clipping reduces to nothing.
-  g.dd.ddSafeBltFast(0, x, y, 32, 32, g.ScreenW, g.ScreenH, g.Surf[kHeroineSheet], 16 * g.Ashi + 16,
+  g.dd.ddSafeBltFast(dst, x, y, 32, 32, clipRight, g.ScreenH, g.Surf[kHeroineSheet], 16 * g.Ashi + 16,
                      32 * (direction - 1), 0, 0, -1);
 }
+
+void DrawHeroineAt(Game& g, int x, int y, int direction) { DrawHeroineOn(g, 0, g.ScreenW, x, y, direction); }
 
 void MapWrite(Game& g) {
   DrawMap(g, g.MapNo);

@@ -18,6 +18,11 @@ void DrawHeroine(Game& g);
 void DrawHeroineAt(Game& g, int x, int y, int direction);
 // Draws tile `tile` at pixel (x, y) of the back buffer.
 void DrawTile(Game& g, int tile, int x, int y);
+// Draws tile `tile` at pixel (x, y) of surface `dst`, clipped at clipRight x ScreenH.
+void DrawTileOn(Game& g, int32_t dst, int32_t clipRight, int tile, int x, int y);
+// Draws the heroine's sprite of `direction` with her walking frame at (x, y) of surface `dst`,
+// clipped at clipRight x ScreenH.
+void DrawHeroineOn(Game& g, int32_t dst, int32_t clipRight, int x, int y, int direction);
 // Hides the message window (repainted at once) and its two lines.
 void CloseMessageWindow(Game& g);
 // Draws the map and the heroine facing LastMuki, and presents.

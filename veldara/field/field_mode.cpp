@@ -1,5 +1,6 @@
 #include "field/field_mode.h"
 
+#include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "field/field_drawing.h"
 #include "field/map_edge_scroll.h"
@@ -129,7 +130,7 @@ void Timer1_Timer(Game& g) {
   }
   if (moved) WarpToWarp(g);
   if (g.EncountCnt <= 0) {
-    g.EncountCnt = int16_t(30 * g.Rnd()) + 10;
+    g.EncountCnt = EncounterCount(g.Rnd(), 30);
     SentouStart(g);
   }
 }

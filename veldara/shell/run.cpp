@@ -17,31 +17,33 @@ void Tick(Game& g, int n) {
   }
 }
 
+void RunLoopPass(Game& g) {
+  g.window.pump();
+  int armed = 0;
+  for (int n = 1; n <= 5 && !armed; ++n)
+    if (g.form.timer(n).Enabled()) armed = n;
+  if (!armed) {
+    g.host.waitForMessage(-1);
+    return;
+  }
+  plat::Timer& t = g.form.timer(armed);
+  if (g.host.now() < t.due()) {
+    g.host.waitForMessage(t.due());
+    return;
+  }
+  const int generation = t.generation();
+  const double start = g.host.now();
+  Tick(g, armed);
+  // A tick that re-armed its own timer has its next tick due from the arming.
+  if (t.Enabled() && t.generation() == generation) t.ticked(start);
+}
+
 ProgramEnd::Reason RunGame(Game& g) {
   g.window.onClick = [&g](int index) { Command1_Click(g, index); };
   g.window.onClose = [&g] { Form_Unload(g); };
   try {
     Form_Load(g);
-    for (;;) {
-      g.window.pump();
-      int armed = 0;
-      for (int n = 1; n <= 5 && !armed; ++n)
-        if (g.form.timer(n).Enabled()) armed = n;
-      if (!armed) {
-        g.host.waitForMessage(-1);
-        continue;
-      }
-      plat::Timer& t = g.form.timer(armed);
-      if (g.host.now() < t.due()) {
-        g.host.waitForMessage(t.due());
-        continue;
-      }
-      const int generation = t.generation();
-      const double start = g.host.now();
-      Tick(g, armed);
-      // A tick that re-armed its own timer has its next tick due from the arming.
-      if (t.Enabled() && t.generation() == generation) t.ticked(start);
-    }
+    for (;;) RunLoopPass(g);
   } catch (const ProgramEnd& end) {
     return end.reason;
   }

@@ -10,5 +10,8 @@ namespace veldara {
 ProgramEnd::Reason RunGame(Game& g);
 // Runs the tick of timer n (1..5).
 void Tick(Game& g, int n);
+// One pass of the run loop: pumps the window's messages, then sleeps until the armed timer is
+// due or a message arrives, or runs its tick when it is due.
+void RunLoopPass(Game& g);
 
 }  // namespace veldara

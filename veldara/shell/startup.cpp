@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "battle/battle_rules.h"
 #include "field/field_drawing.h"
 #include "field/rumours.h"
 #include "field/story_map_changes.h"
@@ -52,7 +53,7 @@ void SetUpGame(Game& g) {
     g.dd.ddSetColorKey(g.Surf[k], g.dd.ddColor(0));
   }
   g.dd.ddClear(0, g.dd.ddColor(0));
-  g.EncountCnt = int16_t(g.Rnd() * 20) + 10;
+  g.EncountCnt = EncounterCount(g.Rnd(), 20);
   g.Ashi = 1;
   g.Muki = 3;
   g.LastMuki = 3;

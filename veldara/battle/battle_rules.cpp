@@ -1,0 +1,91 @@
+#include "battle/battle_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/saturate.h"
+
+namespace veldara {
+namespace {
+
+// floor(v) as a 16-bit value.
+int16_t Floor16(double v) { return Saturate(int64_t(std::clamp(std::floor(v), -1e9, 1e9))); }
+
+}  // namespace
+
+int16_t EncounterCount(float r, int span) {
+  // Widened before the product: in single precision 6 of the draws at span 20 (and 7 at 30)
+  // would round up to the next whole count.
+  return AddSat(Floor16(double(r) * span), 10);
+}
+
+int16_t GaugeThreshold(int16_t enemySpeed, int16_t heroineSpeed) {
+  return Saturate((int64_t(enemySpeed) + heroineSpeed) * 4);
+}
+
+int16_t HeroineGaugeGain(int16_t speed, float r) { return Floor16((1 + 0.5 * double(r)) * speed / 2); }
+
+int16_t EnemyGaugeGain(int16_t speed, float r) { return Floor16((1 + 0.5 * double(r)) * speed); }
+
+bool TakeFullGauge(int16_t& gauge, int16_t threshold) {
+  if (gauge <= threshold) return false;
+  gauge = Saturate(int64_t(gauge) - threshold);
+  return true;
+}
+
+int16_t EnemyBlow(int16_t power, float r1, float r2, bool numbed) {
+  int16_t damage = AddSat(Floor16((1 + 0.1 * double(r1)) * power), Floor16(3 * double(r2)));
+  if (numbed) damage = Floor16(0.8 * damage);
+  return damage;
+}
+
+double HitMultiplier(int command) {
+  static constexpr double kMultiplier[] = {1.0, 1.1, 1.22, 1.5, 1.8, 2.3, 1.2, 1.2, 1.2, 16};
+  return kMultiplier[std::clamp(command, 0, kBombKinds)];
+}
+
+bool ElementalWeakness(int command, int kind) {
+  switch (command) {
+    case 6: return kind % 3 == 2;
+    case 7: return kind % 3 == 1;
+    case 8: return kind % 3 == 0;
+    default: return false;
+  }
+}
+
+int16_t HitTerm(int command, int16_t power, float r1) {
+  // Left to right in double precision: 100 x 2.3 is a little below 230, so the rocket's
+  // first term at power 100 is 114.
+  const double base = (1 + 0.15 * double(r1)) * power;
+  return Floor16(command == kCmdAttack ? base / 2 : base * HitMultiplier(command) / 2);
+}
+
+int16_t HeroineHit(int command, int16_t power, int kind, float r1, float r2) {
+  int16_t damage = AddSat(HitTerm(command, power, r1), Floor16(3 * double(r2)));
+  // The weakness multiplies the whole hit, the random addend included.
+  if (ElementalWeakness(command, kind)) damage = Saturate(int64_t(damage) * 5);
+  return damage;
+}
+
+int16_t HpAfterBlow(int16_t hp, int16_t damage) {
+  const int64_t left = int64_t(hp) - damage;
+  return left < 1 ? 0 : Saturate(left);
+}
+
+int GrowthKind(float r) { return int(std::floor(3 * double(r))) + 1; }
+
+void ApplyGrowth(HeroineValues& v, int kind, int16_t bonus) {
+  int16_t& grown = kind == 1 ? v.pow : kind == 2 ? v.maxHp : v.speed;
+  grown = AddSat(grown, bonus);
+  v.pow = std::min(v.pow, kGrowthCap);
+  v.speed = std::min(v.speed, kGrowthCap);
+}
+
+void ApplyDefeatPenalties(HeroineValues& v) {
+  v.hp = 1;
+  v.pow = Floor16(0.9 * v.pow);
+  v.speed = Floor16(0.9 * v.speed);
+  v.coin = Floor16(0.5 * v.coin);
+}
+
+}  // namespace veldara
