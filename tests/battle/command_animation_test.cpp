@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -11,8 +12,8 @@
 namespace veldara {
 namespace {
 
-using test::FrameScript;
 using test::BattleFixture;
+using test::FrameScript;
 using test::Rect;
 
 // Every sprite is painted one solid colour inside the rectangle the game draws from, black
