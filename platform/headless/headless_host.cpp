@@ -102,7 +102,10 @@ void HeadlessHost::waitForMessage(double until) {
   advanceTo(std::max(next, us_ + 1));
 }
 
-bool HeadlessHost::asyncKey(Key k) { return keys_.query(k); }
+bool HeadlessHost::asyncKey(Key k) {
+  if (onKeyRead) onKeyRead(*this, k);
+  return keys_.query(k);
+}
 
 std::optional<WindowMessage> HeadlessHost::takeMessage() {
   if (messages_.empty()) return std::nullopt;
@@ -123,10 +126,12 @@ bool HeadlessHost::openDisplay(int, int, std::string& failedStep) {
 void HeadlessHost::show(const Surface& picture, bool atVerticalBlank) {
   ++shows;
   lastShown_ = picture;
-  if (!atVerticalBlank) return;
-  ++presents;
-  advanceTo(us_ + kFrameMicros);
-  if (onPresent) onPresent(picture);
+  if (atVerticalBlank) {
+    ++presents;
+    advanceTo(us_ + kFrameMicros);  // it shows at the display's next refresh
+  }
+  if (onShow) onShow(picture, atVerticalBlank);
+  if (atVerticalBlank && onPresent) onPresent(picture);
 }
 
 void HeadlessHost::messageBox(const std::string& title, const std::string& text, BoxIcon icon) {

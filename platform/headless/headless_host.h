@@ -74,6 +74,10 @@ class HeadlessHost : public Host {
   std::function<void(HeadlessHost&)> onIdle;
   // Called at every present with the shown picture.
   std::function<void(const Surface&)> onPresent;
+  // Called at every show of the window's picture: presents and repaints alike.
+  std::function<void(const Surface& picture, bool present)> onShow;
+  // Called before every read of a key's state: a player that holds keys while it looks.
+  std::function<void(HeadlessHost&, Key)> onKeyRead;
   // Compose the window's picture with the controls at every show (slower; off by default).
   bool composePictures = false;
   // Fail the display's opening at this step.
