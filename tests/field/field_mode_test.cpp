@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game_fixture.h"
 #include "shell/input.h"
 
@@ -41,6 +43,32 @@ TEST_F(FieldMode, UpWinsOverLeftWhenBothAreHeld) {
   EXPECT_EQ(g.LastMuki, 1);
   EXPECT_EQ(g.EncountCnt, 19);
   EXPECT_TRUE(g.form.Timer1.Enabled());
+}
+
+TEST_F(FieldMode, WithSeveralDirectionsAskedUpWinsThenRightThenDown) {
+  const struct {
+    std::vector<Key> keys;
+    int stick;  // 5: the stick at rest
+    int direction;
+  } cases[] = {
+      {{Key::Right, Key::Left}, 5, 2}, {{Key::Down, Key::Left}, 5, 3}, {{Key::Right, Key::Down}, 5, 2},
+      {{Key::Up, Key::Down}, 5, 1},    {{Key::Up, Key::Right}, 5, 1},  {{Key::Right, Key::Down, Key::Left}, 5, 2},
+      {{Key::Up, Key::Right, Key::Down, Key::Left}, 5, 1},
+      {{Key::Left}, 8, 2},  // the stick right and the Left key
+      {{Key::Down}, 4, 1},  // the stick up and the Down key
+  };
+  const int dx[] = {0, 0, 1, 0, -1}, dy[] = {0, -1, 0, 1, 0};
+  for (const auto& c : cases) {
+    Game& g = start();
+    fx.host.headlessPad().direction = c.stick;
+    for (Key k : c.keys) fx.host.keys().press(k);
+    Timer1_Timer(g);
+    EXPECT_EQ(g.LastMuki, c.direction) << c.keys.size() << " keys, stick " << c.stick;
+    EXPECT_EQ(g.PosX, 8 + dx[c.direction]);
+    EXPECT_EQ(g.PosY, 7 + dy[c.direction]);
+    fx.game.reset();
+    fx.host.keys().releaseAll();
+  }
 }
 
 TEST_F(FieldMode, TheStickWalksAndItsDiagonalsDoNot) {
@@ -193,6 +221,19 @@ TEST_F(FieldMode, ButtonOneOpensTheMenuAndEnterToo) {
     Timer1_Timer(g);
     EXPECT_TRUE(g.form.Timer5.Enabled()) << how;
     fx.game.reset();
+  }
+}
+
+TEST_F(FieldMode, AnEmptyCounterIsDrawnAsFloorOf30TimesOneDrawPlus10) {
+  Game& g = start();
+  for (int i = 0; i < 300; ++i) {
+    g.EncountCnt = 0;
+    Random next = g.rng;  // the draw the tick will take
+    const int expected = int(std::floor(double(next()) * 30)) + 10;
+    const uint64_t draws = g.rng.draws();
+    Timer1_Timer(g);
+    ASSERT_EQ(g.EncountCnt, expected) << "draw " << i;
+    ASSERT_EQ(g.rng.draws(), draws + 1);
   }
 }
 

@@ -39,6 +39,21 @@ TEST_F(StepEvents, BelowRowSixMap28BecomesMap31WithoutARedraw) {
   EXPECT_EQ(g.MapNo, 31);
 }
 
+TEST_F(StepEvents, Map28TurnsInto31OnlyBelowRowSix) {
+  const struct {
+    int x, y;
+    Key key;
+    int map;
+  } cases[] = {{4, 5, Key::Down, 28}, {4, 6, Key::Down, 31}, {5, 7, Key::Left, 31}, {4, 8, Key::Up, 31},
+               {4, 7, Key::Up, 28}};
+  for (const auto& c : cases) {
+    Game& g = startAt(28, c.x, c.y);
+    step(g, c.key);
+    EXPECT_EQ(g.MapNo, c.map) << "from (" << c.x << ", " << c.y << ")";
+    fx.game.reset();
+  }
+}
+
 TEST_F(StepEvents, TheOverheardTalkPlaysOnceOnTheFirstStepOnMap19) {
   Game& g = startAt(19, 5, 5);
   step(g, Key::Down);

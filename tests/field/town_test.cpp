@@ -9,6 +9,7 @@
 #include "field/shop.h"
 #include "game_fixture.h"
 #include "shell/input.h"
+#include "shell/message_window.h"
 
 namespace veldara {
 namespace {
@@ -212,6 +213,31 @@ TEST_F(Town, RestingHealsFullyWithBothLinesAndSoundSevenEvenAtFullHp) {
     cursorTo(kTownLeaveCursor);
     confirm();
   }
+}
+
+TEST_F(Town, CoinsBombsAndHitPointsChangeOnlyAfterTheLineIsConfirmed) {
+  std::vector<std::string> seen;  // at each line as it waits: the line, the values, the panel
+  auto player = fx.host.onIdle;
+  fx.host.onIdle = [&](plat::HeadlessHost& h) {
+    if (g->form.Label1().visible() && !h.keys().isDown(Key::Space))
+      seen.push_back(g->form.Text1().text() + " coins " + std::to_string(g->TosCoin) + "/" +
+                     g->form.Stata(4).text() + " bombs " + std::to_string(g->BombNum[1]) + " hp " +
+                     std::to_string(g->TosHP) + "/" + g->form.Stata(0).text());
+    player(h);
+  };
+  g->TosHP = 5;
+  HPSousa(*g);
+  HomeTown(*g);
+  confirm();  // rest
+  cursorTo(18);
+  confirm();  // buy bomb 1 for 10 of the 20 coins
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "zuは家で休んだ・・・ coins 20/20 bombs 0 hp 5/5",
+                      "体力が回復した！ coins 20/20 bombs 0 hp 5/5",
+                      "zuはミニマムボムを買った。 coins 20/20 bombs 0 hp 28/28",
+                  }));
+  EXPECT_EQ((std::vector<int>{g->TosCoin, g->BombNum[1], g->TosHP}), (std::vector<int>{10, 1, 28}));
+  EXPECT_EQ(g->form.Stata(4).text(), "10");
 }
 
 TEST_F(Town, ARumourIsLineFloorOf11TimesOneDraw) {

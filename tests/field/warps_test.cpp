@@ -58,6 +58,25 @@ TEST_F(Warps, AStepOntoEitherPointOfAPairMovesHerToTheOther) {
   EXPECT_EQ(warpSounds(g), 2);
 }
 
+TEST_F(Warps, OnlyAStepOntoAPointWarpsNotStandingTurningOrScrollingOntoIt) {
+  fx.world.maps[6].east = 7;
+  fx.world.maps[6].tiles[5][5] = 120;  // blocked, right of point 3
+  fx.world.warps[4] = {7, 1, 5};       // point 4 on map 7's west edge
+  Game& g = start();
+  place(g, 6, 5, 5);                   // on point 3 without a step
+  Timer1_Timer(g);                     // no key
+  step(g, Key::Right);                 // blocked: she only turns
+  EXPECT_EQ((std::array<int, 4>{g.MapNo, g.PosX, g.PosY, g.LastMuki}), (std::array<int, 4>{6, 5, 5, 2}));
+  place(g, 6, 15, 5);
+  step(g, Key::Right);  // the scroll lands on point 4
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{7, 1, 5}));
+  EXPECT_EQ(warpSounds(g), 0);
+  step(g, Key::Down);
+  step(g, Key::Up);  // a step onto point 4 warps
+  EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{6, 5, 5}));
+  EXPECT_EQ(warpSounds(g), 1);
+}
+
 TEST_F(Warps, AnOddArrivalThatIsALaterOddPointWarpsAgainAtOnce) {
   fx.world.warps[4] = {7, 3, 3};  // point 3's partner is where point 5 stands
   Game& g = start();

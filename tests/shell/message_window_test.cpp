@@ -51,6 +51,34 @@ TEST_F(MessageWindow, ALineWaitsForTheConfirmToBeReleasedPressedAndReleased) {
   EXPECT_TRUE(g.form.Ap(1).visible());  // the caller closes the window
 }
 
+TEST_F(MessageWindow, ALineEmptiesLineTwoSoThatNothingShowsUnderIt) {
+  Game& g = start();
+  fx.host.composePictures = true;
+  g.form.Ap(1).show();
+  g.MsgText = "前の行";
+  TextNotMoving(g);
+  g.MsgText = "二行目の古い文";
+  TextBNotMoving(g);
+  fx.confirmLines();
+  auto player = fx.host.onIdle;
+  std::string lineTwo = "?";
+  int litUnderLineOne = -1;  // pixels that are not black in line 2's box while the line waits
+  fx.host.onIdle = [&](plat::HeadlessHost& h) {
+    if (litUnderLineOne < 0) {
+      lineTwo = g.form.Text3().text();
+      litUnderLineOne = 0;
+      for (int y = 291 + 48; y < 291 + 48 + 73; ++y)
+        for (int x = 24; x < 24 + 417; ++x) litUnderLineOne += h.lastShown().at(x, y) != 0;
+    }
+    player(h);
+  };
+  g.MsgText = "新しい行";
+  TextMoving(g);
+  EXPECT_EQ(lineTwo, "");
+  EXPECT_EQ(litUnderLineOne, 0);
+  EXPECT_EQ(fx.lines, std::vector<std::string>{"新しい行"});
+}
+
 TEST_F(MessageWindow, ButtonOneAloneConfirms) {
   Game& g = start();
   const double t = fx.host.now();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game_fixture.h"
 #include "shell/input.h"
 #include "shell/startup.h"
@@ -100,6 +102,39 @@ TEST(Start, KeysPressedDuringTheStartDoNotActInTheFirstTick) {
   Command1_Click(g, 0);
   EXPECT_FALSE(KeyPressed(g, Key::Space));
   EXPECT_FALSE(KeyPressed(g, Key::A));
+}
+
+TEST(Start, AContinuedGameForgetsTheNineKeysPressedDuringItsStartButNotEsc) {
+  // The start asks for Space, Up, Down, Left, Right, Enter, Q, W and A, and for no other key.
+  const Key keys[] = {Key::Space, Key::Up, Key::Down, Key::Left, Key::Right,
+                      Key::Enter, Key::Q,  Key::W,    Key::A,    Key::Esc};
+  for (Key k : keys) {
+    GameFixture fx;
+    fx.world.save[0] = 12;
+    fx.world.save[5] = 3;
+    fx.world.save[6] = 4;
+    fx.world.save[7] = 5;
+    Game& g = fx.loadTitle();
+    fx.host.tap(k, fx.host.now(), 0.001);
+    Command1_Click(g, 1);
+    EXPECT_EQ(KeyPressed(g, k), k == Key::Esc) << int(k);
+    EXPECT_EQ((std::vector<int>{g.MapNo, g.PosX, g.PosY, g.Muki}), (std::vector<int>{3, 4, 5, 3}));
+  }
+}
+
+TEST(Start, TheFirstBattleCounterIsFloorOf20TimesTheFirstDrawPlus10) {
+  for (uint32_t seed : {1u, 7u, 99u, 2024u, 12345u, 777777u})
+    for (int button : {0, 1}) {
+      GameFixture fx(seed);
+      fx.world.save[0] = 12;  // a saved game on map 0 (4, 5)
+      fx.world.save[6] = 4;
+      fx.world.save[7] = 5;
+      Random first(seed);
+      const int expected = int(std::floor(double(first()) * 20)) + 10;
+      Game& g = fx.startFrom(button);
+      EXPECT_EQ(g.EncountCnt, expected) << seed;
+      EXPECT_EQ(g.rng.draws(), 1u);
+    }
 }
 
 TEST(Start, SeededGamesDrawTheSameNumbers) {
