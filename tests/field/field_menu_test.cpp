@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "field/about.h"
+#include "field/field_mode.h"
 #include "field/inventory.h"
 #include "form/text_renderer.h"
 #include "game_fixture.h"
@@ -26,18 +27,23 @@ class FieldMenu : public ::testing::Test {
     open();
   }
 
-  // Leaves the menu as its opening from the field does.
-  void open() {
-    Form1& f = g->form;
-    for (int k = 30; k <= 39; ++k) f.Text2(k).show();
-    for (int k = 22; k <= 31; ++k) f.Image1(k).hide();
-    f.Text2(29).setText("タイプ" + WideDigits(g->WaitType));
-    for (int k = 33; k <= 36; ++k) f.Text2(k).hide();
-    f.Ap(4).show();
-    f.Timer1.setEnabled(false);
-    g->MenuCursor = 31;
-    f.Image1(31).show();
-    f.Timer5.setEnabled(true);
+  enum class Opener { Esc, Enter, ButtonOne };
+  // Opens the menu as the player does on the field: the key or button held into a field tick
+  // and let go while the menu waits for it.
+  void open(Opener how = Opener::Esc) {
+    const double letGo = fx.host.now() + 0.05;
+    if (how == Opener::ButtonOne) {
+      fx.host.headlessPad().buttons = 1;
+      fx.host.padButtons(0, letGo);
+    } else {
+      const Key k = how == Opener::Esc ? Key::Esc : Key::Enter;
+      fx.host.keys().press(k);
+      fx.host.keyUp(k, letGo);
+    }
+    ASSERT_TRUE(g->form.Timer1.Enabled());
+    Timer1_Timer(*g);
+    ASSERT_TRUE(g->form.Timer5.Enabled());
+    ASSERT_FALSE(g->form.Timer1.Enabled());
   }
   // One menu tick, the keys pressed and let go just before it.
   void tick(std::initializer_list<Key> keys = {}) {
@@ -124,8 +130,10 @@ TEST_F(FieldMenu, ConfirmComesBeforeCancel) {
       [&] { fx.host.headlessPad().buttons = 1; },
   };
   int expected = g->WaitType;
-  for (const auto& press : confirms) {
-    open();
+  const Opener openers[] = {Opener::Esc, Opener::ButtonOne, Opener::Enter};  // the first: SetUp's
+  for (size_t i = 0; i < std::size(confirms); ++i) {
+    const auto& press = confirms[i];
+    if (!g->form.Timer5.Enabled()) open(openers[i]);
     cursorTo(kMenuWaitCursor);
     fx.tapNow(Key::Esc);
     press();
@@ -149,7 +157,7 @@ TEST_F(FieldMenu, EscOrButtonTwoClosesTheMenuWhenLetGo) {
       },
   };
   for (const auto& press : cancels) {
-    open();
+    if (!g->form.Timer5.Enabled()) open();
     cursorTo(kMenuWaitCursor);
     const int waitType = g->WaitType;
     const int presents = fx.host.presents;
