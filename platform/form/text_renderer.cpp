@@ -42,12 +42,14 @@ TextRenderer::TextRenderer() {
     }
   if (fontPath_.empty())
     throw std::runtime_error("The IPA P Gothic font is not installed (Debian package fonts-ipafont-gothic).");
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+  // SDL_ttf counts its starts: each renderer starts it once and ends it once, so that one
+  // renderer ending never closes the fonts of another.
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
 }
 
 TextRenderer::~TextRenderer() {
   fonts_.clear();
-  if (TTF_WasInit()) TTF_Quit();
+  TTF_Quit();
 }
 
 int TextRenderer::pixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }

@@ -39,6 +39,8 @@ class TextRenderer {
   int measure(const std::string& utf8, const FontSpec& font);
   // The pixel size of a point size at 96 dpi.
   static int pixelSize(double points);
+  // The font file in use.
+  const std::string& fontPath() const { return fontPath_; }
 
  private:
   struct Font;
