@@ -224,16 +224,15 @@ TEST_F(FieldMode, ButtonOneOpensTheMenuAndEnterToo) {
   }
 }
 
-TEST_F(FieldMode, AnEmptyCounterIsDrawnAsFloorOf30TimesOneDrawPlus10) {
-  Game& g = start();
-  for (int i = 0; i < 300; ++i) {
+TEST(FieldModeCounter, AnEmptyCounterIsDrawnAsFloorOf30TimesTheTicksFirstDrawPlus10) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    GameFixture fx(seed);
+    Game& g = fx.startFrom(0);
     g.EncountCnt = 0;
-    Random next = g.rng;  // the draw the tick will take
+    Random next = g.rng;  // the counter takes the tick's first draw; the battle draws after it
     const int expected = int(std::floor(double(next()) * 30)) + 10;
-    const uint64_t draws = g.rng.draws();
     Timer1_Timer(g);
-    ASSERT_EQ(g.EncountCnt, expected) << "draw " << i;
-    ASSERT_EQ(g.rng.draws(), draws + 1);
+    EXPECT_EQ(g.EncountCnt, expected) << "seed " << seed;
   }
 }
 
