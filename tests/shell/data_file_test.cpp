@@ -43,6 +43,8 @@ TEST(DataFile, ErrorsNameTheFileAndTheValue) {
       {"1,-32769,2", "map3.dat, value 2: -32769 does not fit a 16-bit number (-32768..32767)"},
       {"1,x7,2", "map3.dat, value 2: \"x7\" is not a whole number"},
       {"1,,2", "map3.dat, value 2: a number is expected, the value is empty"},
+      {"1,+-5,2", "map3.dat, value 2: \"+-5\" is not a whole number"},
+      {"1,+,2", "map3.dat, value 2: \"+\" is not a whole number"},
   };
   for (const Case& c : cases) {
     DataFile f("map3.dat", c.text);
@@ -51,6 +53,29 @@ TEST(DataFile, ErrorsNameTheFileAndTheValue) {
       ADD_FAILURE() << c.text;
     } catch (const DataError& e) {
       EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST(DataFile, ABadValueIsEchoedShortAndPrintable) {
+  struct Case {
+    std::string value;
+    std::string shown;
+  } cases[] = {
+      {std::string(3'000'000, '7'), std::string(32, '7') + "… does not fit a 16-bit number (-32768..32767)"},
+      {std::string("7\0x", 3), "\"7\\x00x\" is not a whole number"},
+      {"\"1\r\n2\x01\xff\"", "\"1\\x0D\\x0A2\\x01\\xFF\" is not a whole number"},
+      {"\x82\x50\x82\x51", "\"１２\" is not a whole number"},  // full-width digits in code page 932
+      {"\x82", "\"\\x82\" is not a whole number"},              // half a character
+  };
+  for (const Case& c : cases) {
+    DataFile f("map3.dat", "1," + c.value + ",2");
+    f.number();
+    try {
+      f.number();
+      ADD_FAILURE() << c.shown;
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.what(), "map3.dat, value 2: " + c.shown);
     }
   }
 }
@@ -66,9 +91,10 @@ TEST(DataFile, RangeCheckNamesWhatIsOutside) {
 }
 
 TEST(DataFile, EdgesOfTheSixteenBitRangeAreAccepted) {
-  DataFile f("save.dat", "-32768,32767");
+  DataFile f("save.dat", "-32768,32767,+5");
   EXPECT_EQ(f.number(), -32768);
   EXPECT_EQ(f.number(), 32767);
+  EXPECT_EQ(f.number(), 5);
 }
 
 }  // namespace

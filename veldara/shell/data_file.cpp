@@ -1,9 +1,9 @@
 #include "data_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
+#include "shell/whole_file.h"
 #include "text/codepage.h"
 
 namespace veldara {
@@ -19,14 +19,68 @@ std::string trimmed(const std::string& s) {
   return s.substr(b, e - b);
 }
 
+// No data file of the game comes near this: the largest holds a few hundred values.
+constexpr uint64_t kMaxDataFileBytes = 4 << 20;
+// How many characters of a bad value an error message shows.
+constexpr int kShownCharacters = 32;
+
+// Whether c is the first byte of a two-byte character of code page 932.
+bool isLeadByte(uint8_t c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+std::string hexByte(uint8_t c) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  return std::string("\\x") + kDigits[c >> 4] + kDigits[c & 15];
+}
+
+// A value as an error message shows it: its first characters, each printable, code page 932
+// text as itself and any other byte as \xNN, so that no value can flood, cut or break the
+// message.
+std::string shown(const std::string& raw) {
+  std::string out;
+  size_t i = 0;
+  for (int count = 0; i < raw.size() && count < kShownCharacters; ++count) {
+    const uint8_t c = uint8_t(raw[i]);
+    const size_t length = isLeadByte(c) && i + 1 < raw.size() ? 2 : 1;
+    const std::string one = raw.substr(i, length);
+    i += length;
+    if (c >= 0x20 && c < 0x7F) {
+      out += char(c);
+      continue;
+    }
+    const auto utf8 = c >= 0x80 ? plat::cp932ToUtf8(one) : std::nullopt;
+    if (utf8 && !utf8->empty()) {
+      out += *utf8;
+      continue;
+    }
+    for (char b : one) out += hexByte(uint8_t(b));
+  }
+  if (i < raw.size()) out += "…";
+  return out;
+}
+
+// The error for a file that could not be read whole.
+std::string troubleText(const WholeFile& f) {
+  switch (f.trouble) {
+    case FileTrouble::Missing: return "the file is missing or cannot be opened";
+    case FileTrouble::CannotOpen:
+      return std::string("the file is missing or cannot be opened (") + std::strerror(f.error) + ")";
+    case FileTrouble::Folder: return "this is a folder, not a file";
+    case FileTrouble::NotPlainFile: return "this is not a plain file (a named pipe or a device)";
+    case FileTrouble::TooLarge:
+      return "the file is too large (" + std::to_string(f.size) + " bytes; a data file holds at most " +
+             std::to_string(kMaxDataFileBytes) + ")";
+    case FileTrouble::CannotRead: return std::string("the file cannot be read (") + std::strerror(f.error) + ")";
+    case FileTrouble::None: break;
+  }
+  return {};
+}
+
 }  // namespace
 
 DataFile DataFile::open(const std::filesystem::path& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DataError(name + ": the file is missing or cannot be opened");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw DataError(name + ": the file cannot be read");
-  return DataFile(name, std::move(bytes));
+  WholeFile f = ReadWholeFile(path, kMaxDataFileBytes);
+  if (f.trouble != FileTrouble::None) throw DataError(name + ": " + troubleText(f));
+  return DataFile(name, std::move(f.bytes));
 }
 
 DataFile::DataFile(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
@@ -77,12 +131,13 @@ int16_t DataFile::number() {
   if (s.empty()) fail("a number is expected, the value is empty");
   const char* first = s.data();
   const char* last = s.data() + s.size();
-  if (*first == '+') ++first;
+  // One sign at most: a plus sign is taken, but not before a minus sign.
+  if (*first == '+' && last - first > 1 && first[1] != '-') ++first;
   long long v = 0;
   const auto [end, ec] = std::from_chars(first, last, v);
-  if (end != last || first == last) fail("\"" + s + "\" is not a whole number");
+  if (end != last || first == last) fail("\"" + shown(s) + "\" is not a whole number");
   if (ec == std::errc::result_out_of_range || v < -32768 || v > 32767)
-    fail(s + " does not fit a 16-bit number (-32768..32767)");
+    fail(shown(s) + " does not fit a 16-bit number (-32768..32767)");
   return int16_t(v);
 }
 

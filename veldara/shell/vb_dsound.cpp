@@ -1,22 +1,22 @@
 #include "shell/vb_dsound.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <span>
 
+#include "shell/whole_file.h"
 #include "sound/sound_device.h"
 
 namespace veldara {
 namespace {
 
 constexpr const char* kLibraryTitle = "VbDSnd.Dll";
+// Far beyond any of the game's short sounds (a minute of CD-quality stereo is about 10 MB).
+constexpr uint64_t kMaxWaveFileBytes = 32 << 20;
 
 // Whether the bytes start like a wave file: "RIFF", a length, "WAVE".
-bool looksLikeWave(const std::vector<uint8_t>& b) {
+bool looksLikeWave(std::span<const uint8_t> b) {
   return b.size() >= 12 && std::memcmp(b.data(), "RIFF", 4) == 0 && std::memcmp(b.data() + 8, "WAVE", 4) == 0;
 }
 
@@ -33,25 +33,30 @@ void InitDSound(Game& g, int32_t window) {
 
 int32_t LoadWave(Game& g, const std::string& path, int32_t option) {
   if (g.DsHandle == 0) return 0;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return 0;  // a missing sound is silent, with no message
+  const WholeFile file = ReadWholeFile(path, kMaxWaveFileBytes);
+  if (file.trouble == FileTrouble::Missing) return 0;  // a missing sound is silent, with no message
   const std::string name = std::filesystem::path(path).filename().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    DSoundWarning(g, name + ": ファイルを開けません (" + std::strerror(errno) + ")");
-    return 0;
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
+  std::string problem;
+  switch (file.trouble) {
+    case FileTrouble::None:
+      if (bytes.empty())
+        problem = "ファイルが空です";
+      else if (!looksLikeWave(bytes))
+        problem = "WAVEファイルではありません";
+      break;
+    case FileTrouble::CannotOpen: problem = std::string("ファイルを開けません (") + std::strerror(file.error) + ")"; break;
+    case FileTrouble::CannotRead: problem = std::string("ファイルを読めません (") + std::strerror(file.error) + ")"; break;
+    case FileTrouble::Folder: problem = "ファイルではなくフォルダです"; break;
+    case FileTrouble::NotPlainFile: problem = "普通のファイルではありません (名前付きパイプかデバイス)"; break;
+    case FileTrouble::TooLarge:
+      problem = "ファイルが大きすぎます (" + std::to_string(file.size) + " バイト。WAVEファイルは " +
+                std::to_string(kMaxWaveFileBytes) + " バイトまで)";
+      break;
+    case FileTrouble::Missing: break;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    DSoundWarning(g, name + ": ファイルを読めません (" + std::strerror(errno) + ")");
-    return 0;
-  }
-  if (bytes.empty()) {
-    DSoundWarning(g, name + ": ファイルが空です");
-    return 0;
-  }
-  if (!looksLikeWave(bytes)) {
-    DSoundWarning(g, name + ": WAVEファイルではありません");
+  if (!problem.empty()) {
+    DSoundWarning(g, name + ": " + problem);
     return 0;
   }
   return g.host.sound().dsCreateDSB(g.DsHandle, bytes, option);
