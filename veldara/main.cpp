@@ -34,7 +34,7 @@ int main(int, char**) {
     host.setPad(std::make_unique<plat::DeferredPadlink>(folder.string()));
     host.setSound(std::make_unique<plat::MixerSound>());
     Game game(host, folder);
-    return RunGame(game) == ProgramEnd::Reason::StartupFailure ? 1 : 0;
+    return ExitStatus(RunGame(game));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "veldara: %s\n", e.what());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, e.what(), nullptr);

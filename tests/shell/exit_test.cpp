@@ -8,6 +8,7 @@
 namespace veldara {
 namespace {
 
+using plat::Key;
 using test::GameFixture;
 
 TEST(Exit, SaveAndQuitWritesTheGameAndEnds) {
@@ -24,6 +25,28 @@ TEST(Exit, SaveAndQuitWritesTheGameAndEnds) {
   EXPECT_FALSE(g.dd.started());
   EXPECT_EQ(fx.host.headlessSound().frees, 21);
   EXPECT_EQ(fx.host.headlessSound().terminations, 1);
+}
+
+TEST(Exit, AFailedSaveFromTheFieldMenuEndsTheProgramWithAnErrorStatus) {
+  GameFixture fx;
+  Game& g = fx.make();
+  const std::string before = fx.world.readFile("save.dat");
+  std::filesystem::create_directory(fx.world.folder() / "save.dat.new");  // the new file cannot be made
+  auto [x, y] = GameFixture::buttonCentre(0);
+  const double t = fx.host.now();
+  fx.host.click(x, y, t + 0.5);
+  fx.host.tap(Key::Esc, t + 1.0);    // the field menu opens on "話す"
+  fx.host.tap(Key::Up, t + 1.5);     // up from the top line: "記録／終了"
+  fx.host.tap(Key::Space, t + 2.0);
+  const ProgramEnd::Reason reason = RunGame(g);
+  EXPECT_EQ(reason, ProgramEnd::Reason::SaveFailed);
+  EXPECT_NE(ExitStatus(reason), 0);
+  ASSERT_EQ(fx.host.boxes.size(), 1u);
+  EXPECT_NE(fx.host.boxes[0].text.find("ゲームを記録できませんでした"), std::string::npos);
+  EXPECT_EQ(fx.world.readFile("save.dat"), before);
+  EXPECT_FALSE(g.dd.started());
+  EXPECT_EQ(ExitStatus(ProgramEnd::Reason::Endmae), 0);
+  EXPECT_EQ(ExitStatus(ProgramEnd::Reason::FormUnload), 0);
 }
 
 TEST(Exit, TheEndingsExitDoesNotSave) {

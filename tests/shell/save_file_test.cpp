@@ -15,7 +15,7 @@ TEST(SavedGame, IsNinetyLinesOfPlainNumbersEndedByCrLf) {
   Game& g = fx.startFrom(0);
   g.BombNum[3] = -5;
   g.IventFlag[80] = 1;
-  ASSERT_TRUE(StSave(g));
+  StSave(g);
   const std::string text = fx.world.readFile("save.dat");
   std::string want = "28,28,21,17,20,0,11,9,0\r\n0\r\n0\r\n-5\r\n";
   for (int k = 4; k <= 9; ++k) want += "0\r\n";
@@ -36,7 +36,7 @@ TEST(SavedGame, ReadsBackWhatWasWritten) {
   g.PosY = 1;
   g.BombNum[9] = -1;
   g.IventFlag[62] = 2;
-  ASSERT_TRUE(StSave(g));
+  StSave(g);
   GameFixture again;
   again.world.write();
   std::filesystem::copy_file(fx.world.folder() / "save.dat", again.world.folder() / "save.dat",
@@ -76,15 +76,50 @@ TEST(SavedGame, ASaveBrokenAtAnyStepLeavesTheOldOrTheNewFileWhole) {
   }
 }
 
-TEST(SavedGame, AFailedSaveTellsThePlayerAndKeepsTheOldFile) {
+TEST(SavedGame, AFailedSaveTellsThePlayerKeepsTheOldFileAndEndsTheProgram) {
   GameFixture fx;
   Game& g = fx.startFrom(0);
   const std::string before = fx.world.readFile("save.dat");
   std::filesystem::create_directory(fx.world.folder() / "save.dat.new");  // the new file cannot be made
-  EXPECT_FALSE(StSave(g));
+  try {
+    StSave(g);
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramEnd& e) {
+    EXPECT_EQ(e.reason, ProgramEnd::Reason::SaveFailed);
+  }
   EXPECT_EQ(fx.world.readFile("save.dat"), before);
   ASSERT_EQ(fx.host.boxes.size(), 1u);
   EXPECT_NE(fx.host.boxes[0].text.find("save.dat"), std::string::npos);
+  EXPECT_FALSE(g.dd.started());
+}
+
+TEST(SavedGame, ALinkAtTheNewFilesNameIsNotFollowed) {
+  GameFixture fx;
+  Game& g = fx.startFrom(0);
+  g.TosCoin = 321;
+  const std::filesystem::path target = fx.world.folder() / "elsewhere.txt";
+  fx.world.writeFile("elsewhere.txt", "not the game's");
+  std::filesystem::create_symlink(target, fx.world.folder() / "save.dat.new");
+  StSave(g);
+  EXPECT_EQ(fx.world.readFile("elsewhere.txt"), "not the game's");
+  EXPECT_EQ(fx.world.readFile("save.dat"), SaveFileText(g));
+  EXPECT_FALSE(std::filesystem::is_symlink(fx.world.folder() / "save.dat.new"));
+  EXPECT_FALSE(std::filesystem::exists(fx.world.folder() / "save.dat.new"));
+}
+
+TEST(SavedGame, WhatACutOffSaveLeftBesideItIsGoneAfterTheNextStart) {
+  for (bool link : {false, true}) {
+    GameFixture fx;
+    fx.world.write();
+    const std::filesystem::path leftover = fx.world.folder() / "save.dat.new";
+    if (link)
+      std::filesystem::create_symlink(fx.world.folder() / "map0.dat", leftover);
+    else
+      fx.world.writeFile("save.dat.new", "28,28,21");  // half written when the game was killed
+    fx.loadTitle();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(leftover))) << link;
+    EXPECT_TRUE(std::filesystem::exists(fx.world.folder() / "map0.dat"));
+  }
 }
 
 }  // namespace

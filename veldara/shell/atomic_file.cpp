@@ -12,16 +12,23 @@ namespace {
 
 std::string failure(const char* what) { return std::string(what) + " (" + std::strerror(errno) + ")"; }
 
+std::filesystem::path newFileOf(const std::filesystem::path& path) { return path.string() + ".new"; }
+
 }  // namespace
+
+void RemoveLeftover(const std::filesystem::path& path) { ::unlink(newFileOf(path).c_str()); }
 
 std::string ReplaceFile(const std::filesystem::path& path, const std::string& content,
                         const std::function<bool(ReplaceStep)>& fault) {
   auto fails = [&](ReplaceStep s) { return fault && fault(s); };
-  const std::filesystem::path temp = path.string() + ".new";
+  const std::filesystem::path temp = newFileOf(path);
   const std::string name = path.filename().string();
 
   if (fails(ReplaceStep::Create)) return name + ": the new file cannot be created";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Always a fresh file of our own: whatever stands at its name (a file of a save that was
+  // cut off, or a link someone placed there) is removed, never followed or written into.
+  RemoveLeftover(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return name + ": " + failure("the new file cannot be created");
 
   auto abandon = [&](const std::string& why) {

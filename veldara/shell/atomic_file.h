@@ -11,6 +11,10 @@ namespace veldara {
 // The steps of a replacement, for tests that break it at each one.
 enum class ReplaceStep { Create, Write, Flush, Close, Rename, SyncFolder };
 
+// Removes what a replacement of `path` cut off may have left beside it (a link or a file; a
+// folder stays).
+void RemoveLeftover(const std::filesystem::path& path);
+
 // Replaces `path` with `content`. Returns an empty string on success, else what failed.
 // `fault`, when given, is asked before each step and makes that step fail when it says so.
 std::string ReplaceFile(const std::filesystem::path& path, const std::string& content,

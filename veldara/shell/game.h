@@ -17,7 +17,7 @@ namespace veldara {
 // Thrown by the exit paths; only the run loop catches it, so the same code ends the process
 // in the program and ends just the game in a test.
 struct ProgramEnd {
-  enum class Reason { Endmae, FormUnload, StartupFailure };
+  enum class Reason { Endmae, FormUnload, StartupFailure, SaveFailed };
   Reason reason;
 };
 

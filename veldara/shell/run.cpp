@@ -38,6 +38,16 @@ void RunLoopPass(Game& g) {
   if (t.Enabled() && t.generation() == generation) t.ticked(start);
 }
 
+int ExitStatus(ProgramEnd::Reason reason) {
+  switch (reason) {
+    case ProgramEnd::Reason::Endmae:
+    case ProgramEnd::Reason::FormUnload: return 0;
+    case ProgramEnd::Reason::StartupFailure:
+    case ProgramEnd::Reason::SaveFailed: break;
+  }
+  return 1;
+}
+
 ProgramEnd::Reason RunGame(Game& g) {
   g.window.onClick = [&g](int index) { Command1_Click(g, index); };
   g.window.onClose = [&g] { Form_Unload(g); };

@@ -8,6 +8,9 @@ namespace veldara {
 // Runs the game from Form_Load to its end and says how it ended. Only this catches
 // ProgramEnd; anything else thrown passes through.
 ProgramEnd::Reason RunGame(Game& g);
+// The exit status of the process for the way the game ended: 0 only when it ended as it
+// should (saved, or closed by the player).
+int ExitStatus(ProgramEnd::Reason reason);
 // Runs the tick of timer n (1..5).
 void Tick(Game& g, int n);
 // One pass of the run loop: pumps the window's messages, then sleeps until the armed timer is

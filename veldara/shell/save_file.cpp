@@ -3,10 +3,12 @@
 #include "shell/atomic_file.h"
 #include "shell/data_file.h"
 #include "shell/form1.h"
+#include "shell/shutdown.h"
 
 namespace veldara {
 
 void ReadSaveFile(Game& g) {
+  RemoveLeftover(g.folder / "save.dat");
   DataFile f = DataFile::open(g.folder / "save.dat", "save.dat");
   g.TosHP = f.number();
   g.TosMaxHP = f.number();
@@ -39,12 +41,12 @@ std::string SaveFileText(const GameState& s) {
   return t;
 }
 
-bool StSave(Game& g) {
+void StSave(Game& g) {
   const std::string failed = ReplaceFile(g.folder / "save.dat", SaveFileText(g));
-  if (failed.empty()) return true;
+  if (failed.empty()) return;
   g.host.messageBox(kCaption, "ゲームを記録できませんでした。前の記録はそのまま残っています。\n" + failed,
                     plat::BoxIcon::Error);
-  return false;
+  EndWithoutSaving(g, ProgramEnd::Reason::SaveFailed);
 }
 
 }  // namespace veldara

@@ -9,11 +9,12 @@ namespace veldara {
 
 // Reads save.dat into the game; throws DataError naming the file and the value when it is
 // missing, short, or holds a value that does not fit or would place the heroine off the maps.
+// What a save cut off by a crash left beside it is removed first.
 void ReadSaveFile(Game& g);
 // The text of the saved game: line 1 nine values with commas, then one value a line, CR LF.
 std::string SaveFileText(const GameState& s);
-// Writes save.dat. When it cannot be written the old file stays whole and the player is
-// told; returns whether the game was saved.
-bool StSave(Game& g);
+// Writes save.dat. When it cannot be written the old file stays whole, the player is told
+// and the program ends without saving (ProgramEnd SaveFailed).
+void StSave(Game& g);
 
 }  // namespace veldara
