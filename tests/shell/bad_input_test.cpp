@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "field/field_drawing.h"
 #include "game_fixture.h"
 #include "shell/run.h"
 
@@ -41,8 +42,6 @@ TEST(BadInput, EndsTheStartBeforeTheTitleNamingTheFileAndTheValue) {
        "map2.dat, value 6: enemy kind 18 is outside 0..17"},
       {"a tile above 133", [](TestWorld& w) { w.maps[5].tiles[1][0] = 134; }, nullptr,
        "map5.dat, value 8: cell (tile + 100) 234 is outside 100..233"},
-      {"a tile sheet column outside the sheet", [](TestWorld& w) { w.tiles[3][1] = 14; }, nullptr,
-       "mapdata.dat, value 11: tile sheet column 14 is outside 0..13"},
       {"a name that is not Shift-JIS", nullptr, [](TestWorld& w) { w.writeFile("enem3.dat", "\"\x81\",1,1,1,1,1,\"y\",1"); },
        "enem3.dat, value 1: the text is not valid Shift-JIS (code page 932)"},
       {"a short saved game", nullptr, [](TestWorld& w) { w.writeFile("save.dat", "1,2,3"); },
@@ -67,6 +66,43 @@ TEST(BadInput, EndsTheStartBeforeTheTitleNamingTheFileAndTheValue) {
     EXPECT_EQ(fx.world.readFile("save.dat"), saveBefore) << c.what;
     EXPECT_EQ(fx.host.shows, 0) << c.what << ": the title was shown";
   }
+}
+
+TEST(BadInput, UnsearchedItemsAndTilePicturesOffTheSheetAreNoError) {
+  GameFixture fx;
+  for (int i = 41; i <= 48; ++i) fx.world.items[size_t(i)] = {i % 2 ? 0 : -7, 0, 999, 0};
+  // Three tile kinds whose pictures would lie right of, above and below the tile sheet.
+  fx.world.tiles[5] = {0, 14, 0};
+  fx.world.tiles[6] = {0, 3, -1};
+  fx.world.tiles[7] = {0, 0, 32767};
+  fx.world.maps[0].tiles[1][1] = 5;
+  fx.world.maps[0].tiles[1][2] = 6;
+  fx.world.maps[0].tiles[1][3] = 7;
+  fx.world.maps[0].tiles[1][4] = 1;  // a tile on the sheet, for comparison
+  Game& g = fx.startFrom(0);
+  EXPECT_TRUE(fx.host.boxes.empty());
+  ASSERT_TRUE(g.form.Timer1.Enabled());
+  EXPECT_EQ(g.HiddenMap[42], -7);
+  EXPECT_EQ(g.HiddenY[48], 999);
+  // The field is drawn: those cells stay black, the tile on the sheet shows its picture.
+  const plat::Surface& back = *g.dd.surface(0);
+  const plat::Surface& sheet = *g.dd.surface(g.Surf[2]);
+  auto cell = [&](int x, int y) {
+    std::vector<uint32_t> px;
+    for (int j = 0; j < 32; ++j)
+      for (int i = 0; i < 32; ++i) px.push_back(back.pixels[size_t(CellY(y) + j) * back.width + size_t(CellX(x) + i)]);
+    return px;
+  };
+  const std::vector<uint32_t> black(32 * 32, 0u);
+  for (int x = 2; x <= 4; ++x) EXPECT_EQ(cell(x, 1), black) << x;
+  std::vector<uint32_t> tile1;
+  for (int j = 0; j < 32; ++j)
+    for (int i = 0; i < 32; ++i) {
+      const uint32_t p = sheet.pixels[size_t(j) * sheet.width + size_t(32 + i)];
+      tile1.push_back(p == sheet.colorKey ? 0u : p);
+    }
+  EXPECT_NE(tile1, black);
+  EXPECT_EQ(cell(5, 1), tile1);
 }
 
 TEST(BadInput, ValuesAreReadInAnyLayout) {

@@ -47,7 +47,7 @@ void drawTiles(sheet::RgbImage& image, const veldara::WorldTables& world, const 
       for (int j = 0; j < kCell; ++j)
         for (int i = 0; i < kCell; ++i) {
           // The game clears to black and leaves the sheet's black out: black either way.
-          const bool inside = sx + i < sheet.width && sy + j < sheet.height;
+          const bool inside = sx + i >= 0 && sy + j >= 0 && sx + i < sheet.width && sy + j < sheet.height;
           const plat::Rgb c = inside ? sheet.colourAt(sx + i, sy + j) : plat::Rgb{};
           image.set(left + kCell * (x - 1) + i, top + kCell * (y - 1) + j, c.r, c.g, c.b);
         }

@@ -13,11 +13,18 @@ DataFile openIn(const std::filesystem::path& folder, const std::string& name) {
 
 void ReadItemFile(const std::filesystem::path& folder, WorldTables& w) {
   DataFile f = openIn(folder, "item.dat");
-  for (int i = 1; i <= kHiddenItems; ++i) {
+  for (int i = 1; i <= kSearchedItems; ++i) {
     w.HiddenMap[i] = f.number(0, kMapCount - 1, "map");
     w.HiddenX[i] = f.number(1, kMapColumns, "column");
     w.HiddenY[i] = f.number(1, kMapRows, "row");
     w.HiddenItem[i] = f.number(1, 9, "bomb kind");
+  }
+  // The records after them are read and kept but never searched: any numbers will do.
+  for (int i = kSearchedItems + 1; i <= kHiddenItems; ++i) {
+    w.HiddenMap[i] = f.number();
+    w.HiddenX[i] = f.number();
+    w.HiddenY[i] = f.number();
+    w.HiddenItem[i] = f.number();
   }
 }
 
@@ -47,9 +54,11 @@ void ReadMapFiles(const std::filesystem::path& folder, WorldTables& w) {
 void ReadTileFile(const std::filesystem::path& folder, WorldTables& w) {
   DataFile f = openIn(folder, "mapdata.dat");
   for (int t = 0; t < kTileKinds; ++t) {
+    // The sheet position only places the copy from the tile sheet, and a copy from outside
+    // the sheet draws nothing: an unused tile kind may hold any numbers there.
     w.TileBlock[t] = f.number();
-    w.TileSx[t] = f.number(0, kTileSheetColumns - 1, "tile sheet column");
-    w.TileSy[t] = f.number(0, kTileSheetRows - 1, "tile sheet row");
+    w.TileSx[t] = f.number();
+    w.TileSy[t] = f.number();
   }
 }
 

@@ -13,8 +13,6 @@ constexpr int kEnemyKinds = 18;      // enemy kinds 0..17
 constexpr int kWarpPoints = 68;      // warp points 1..68, paired (1,2), (3,4) ...
 constexpr int kHiddenItems = 48;     // item records 1..48
 constexpr int kSearchedItems = 40;   // records 1..40 can be found
-constexpr int kTileSheetColumns = 14;
-constexpr int kTileSheetRows = 10;
 
 struct WorldTables {
   int16_t MapTile[101][17][16] = {};  // (map, column, row): tile number
