@@ -187,12 +187,22 @@ TEST_F(Town, BuyingWithExactlyThePriceLeavesNoCoinsAndOneCoinShortIsRefused) {
   EXPECT_EQ(g->BombNum[9], 0);
 }
 
-TEST_F(Town, ABombCountAtTheTopOfTheRangeStaysThere) {
+TEST_F(Town, AtTheTopOfTheBombCountsRangeTheShopSaysSoAndKeepsTheCoins) {
   HomeTown(*g);
   cursorTo(18);
   g->TosCoin = 30000;
   g->BombNum[1] = 32767;
+  g->form.Stata(4).setText("?");
   confirm();
+  EXPECT_EQ(fx.lines, std::vector<std::string>{"残念だがこれ以上は持てんようじゃの。"});
+  EXPECT_EQ(g->BombNum[1], 32767);
+  EXPECT_EQ(g->TosCoin, 30000);
+  EXPECT_EQ(g->form.Stata(4).text(), "?");
+  // One below the top the last one is sold.
+  g->BombNum[1] = 32766;
+  fx.lines.clear();
+  confirm();
+  EXPECT_EQ(fx.lines, std::vector<std::string>{"zuはミニマムボムを買った。"});
   EXPECT_EQ(g->BombNum[1], 32767);
   EXPECT_EQ(g->TosCoin, 29990);
 }

@@ -17,12 +17,18 @@ void BuyBomb(Game& g, int kind) {
     TextMoving(g);
     return;
   }
+  // A count at the top of its 16-bit range cannot grow: the sale is refused, the coins kept.
+  if (g.BombNum[kind] == INT16_MAX) {
+    g.MsgText = "残念だがこれ以上は持てんようじゃの。";
+    TextMoving(g);
+    return;
+  }
   // The bomb's name is the battle menu's line of its kind.
   g.MsgText = "zuは" + g.form.Text2(kind).text() + "を買った。";
   TextMoving(g);
   g.TosCoin = AddSat(g.TosCoin, -price);
   HPSousa(g);
-  g.BombNum[kind] = AddSat(g.BombNum[kind], 1);
+  ++g.BombNum[kind];
 }
 
 }  // namespace veldara
