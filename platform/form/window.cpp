@@ -6,6 +6,7 @@ namespace plat {
 namespace {
 
 constexpr uint32_t kButtonFace = 0xD4D0C8;
+constexpr uint32_t kButtonHotFace = 0xE8E5DF;  // under the mouse
 constexpr uint32_t kButtonLight = 0xFFFFFF;
 constexpr uint32_t kButtonShadow = 0x808080;
 constexpr uint32_t kButtonDark = 0x404040;
@@ -31,9 +32,54 @@ void blitClipped(Surface& dst, const Surface& pic, int x, int y, const Clip& cli
   if (!c.empty()) copyRect(dst, c.x, c.y, c.w, c.h, pic, c.x - x, c.y - y, false);
 }
 
-bool inside(const Control& c, int px, int py) {
-  const int x = c.windowX(), y = c.windowY();
-  return px >= x && py >= y && px < x + c.spec().width && py < y + c.spec().height;
+// How a push button looks now.
+struct ButtonLook {
+  bool pressed, hot, focused;
+};
+
+// The dotted frame of the keyboard focus, four pixels inside the button's edge.
+void drawFocusFrame(Surface& dst, int x, int y, int w, int h, const Clip& clip) {
+  const int left = x + 4, top = y + 4, right = x + w - 5, bottom = y + h - 5;
+  auto dot = [&](int px, int py) {
+    if ((px + py) % 2 == 0 && !clip.intersect(px, py, 1, 1).empty()) dst.pixels[size_t(py) * dst.width + px] = 0;
+  };
+  for (int px = left; px <= right; ++px) {
+    dot(px, top);
+    dot(px, bottom);
+  }
+  for (int py = top; py <= bottom; ++py) {
+    dot(left, py);
+    dot(right, py);
+  }
+}
+
+// A push button: raised, or sunken with its caption one pixel down and right while pressed.
+void drawButton(Surface& dst, TextRenderer& text, const Control& c, int x, int y, const Clip& clip, ButtonLook look) {
+  const ControlSpec& s = c.spec();
+  const int w = s.width, h = s.height;
+  fill(dst, clip, look.hot && !look.pressed ? kButtonHotFace : kButtonFace);
+  const uint32_t outerTopLeft = look.pressed ? kButtonDark : kButtonLight;
+  const uint32_t innerTopLeft = look.pressed ? kButtonShadow : kButtonFace;
+  const uint32_t outerBottomRight = look.pressed ? kButtonLight : kButtonDark;
+  const uint32_t innerBottomRight = look.pressed ? kButtonFace : kButtonShadow;
+  fill(dst, clip.intersect(x + 1, y + 1, w - 2, 1), innerTopLeft);
+  fill(dst, clip.intersect(x + 1, y + 1, 1, h - 2), innerTopLeft);
+  fill(dst, clip.intersect(x + 1, y + h - 2, w - 2, 1), innerBottomRight);
+  fill(dst, clip.intersect(x + w - 2, y + 1, 1, h - 2), innerBottomRight);
+  fill(dst, clip.intersect(x, y, w, 1), outerTopLeft);
+  fill(dst, clip.intersect(x, y, 1, h), outerTopLeft);
+  fill(dst, clip.intersect(x, y + h - 1, w, 1), outerBottomRight);
+  fill(dst, clip.intersect(x + w - 1, y, 1, h), outerBottomRight);
+  const TextImage& t = text.render(s.text, s.font);
+  const int shift = look.pressed ? 1 : 0;
+  const int tx = x + (w - t.width) / 2 + shift, ty = y + (h - t.height) / 2 + shift;
+  if (c.enabled()) {
+    drawText(dst, t, tx, ty, 0x000000, clip.x, clip.y, clip.w, clip.h);
+  } else {
+    drawText(dst, t, tx + 1, ty + 1, kButtonLight, clip.x, clip.y, clip.w, clip.h);
+    drawText(dst, t, tx, ty, kGreyText, clip.x, clip.y, clip.w, clip.h);
+  }
+  if (look.focused) drawFocusFrame(dst, x, y, w, h, clip);
 }
 
 }  // namespace
@@ -47,6 +93,7 @@ Control& Window::add(Control* parent, ControlSpec spec) {
   controls_.push_back(std::make_unique<Control>(*this, parent, std::move(spec)));
   Control* c = controls_.back().get();
   (parent ? parent->children_ : topLevel_).push_back(c);
+  if (c->spec().kind == ControlKind::Button) buttons_.push_back(c);
   dirty_ = true;
   return *c;
 }
@@ -62,16 +109,17 @@ void Window::pump() {
       if (onClose) onClose();
       continue;
     }
-    // A click counts on an enabled, visible button that holds both its press and its release.
-    for (const auto& c : controls_) {
-      if (c->spec().kind != ControlKind::Button || !c->enabled() || !c->shown()) continue;
-      if (inside(*c, m->x, m->y) && inside(*c, m->downX, m->downY)) {
-        if (onClick) onClick(c->spec().index);
-        break;
-      }
-    }
+    const auto before = pushButtons_.look();
+    Control* clicked = pushButtons_.handle(*m);
+    if (pushButtons_.look() != before) dirty_ = true;
+    if (clicked && onClick) onClick(clicked->spec().index);
   }
   if (dirty_) repaint();
+}
+
+void Window::show() {
+  repaint();
+  host_.showWindow();
 }
 
 void Window::repaint() {
@@ -136,24 +184,10 @@ void Window::drawControl(const Control& c, int parentX, int parentY, int clipX, 
       else
         fill(dst, clip, s.background);
       break;
-    case ControlKind::Button: {
-      fill(dst, clip, kButtonFace);
-      fill(dst, clip.intersect(x, y, s.width, 1), kButtonLight);
-      fill(dst, clip.intersect(x, y, 1, s.height), kButtonLight);
-      fill(dst, clip.intersect(x, y + s.height - 2, s.width, 1), kButtonShadow);
-      fill(dst, clip.intersect(x + s.width - 2, y, 1, s.height), kButtonShadow);
-      fill(dst, clip.intersect(x, y + s.height - 1, s.width, 1), kButtonDark);
-      fill(dst, clip.intersect(x + s.width - 1, y, 1, s.height), kButtonDark);
-      const TextImage& t = text().render(s.text, s.font);
-      const int tx = x + (s.width - t.width) / 2, ty = y + (s.height - t.height) / 2;
-      if (c.enabled()) {
-        drawText(dst, t, tx, ty, 0x000000, clip.x, clip.y, clip.w, clip.h);
-      } else {
-        drawText(dst, t, tx + 1, ty + 1, kButtonLight, clip.x, clip.y, clip.w, clip.h);
-        drawText(dst, t, tx, ty, kGreyText, clip.x, clip.y, clip.w, clip.h);
-      }
+    case ControlKind::Button:
+      drawButton(dst, text(), c, x, y, clip,
+                 {pushButtons_.pressed(c), pushButtons_.hot(c), pushButtons_.focus() == &c});
       break;
-    }
     case ControlKind::Label:
     case ControlKind::TextBox: {
       if (!s.transparent) fill(dst, clip, s.background);

@@ -8,6 +8,7 @@
 
 #include "draw/vbddraw.h"
 #include "form/control.h"
+#include "form/push_buttons.h"
 #include "host/host.h"
 
 namespace plat {
@@ -20,10 +21,12 @@ class Window : public DrawTarget {
   // Adds a control on top of its siblings; `parent` null for the window itself.
   Control& add(Control* parent, ControlSpec spec);
 
-  // Handles the pending window messages (title clicks, the close request) and shows what
-  // changed. Never starts a tick.
+  // Handles the pending window messages (the buttons' keys and mouse, the close request) and
+  // shows what changed. Never starts a tick.
   void pump();
-  // Called for a click on an enabled, visible button: the button's index.
+  // Shows the window, painted, for the first time.
+  void show();
+  // Called for a click on an enabled, visible button (by the mouse or the keys): its index.
   std::function<void(int)> onClick;
   // Called for the window's close request.
   std::function<void()> onClose;
@@ -54,6 +57,8 @@ class Window : public DrawTarget {
   int width_, height_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> topLevel_;
+  std::vector<Control*> buttons_;  // in the order they were added, the tab order
+  PushButtons pushButtons_{buttons_};
   Surface drawing_;   // the last presented picture (black before the first)
   Surface composed_;  // drawing_ with the controls
   std::unique_ptr<TextRenderer> text_;

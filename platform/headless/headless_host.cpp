@@ -36,11 +36,21 @@ void HeadlessHost::schedule(double at, std::function<void()> apply) {
   script_.emplace(std::max(toMicros(at), us_), std::move(apply));
 }
 
+void HeadlessHost::message(double at, WindowMessage m) {
+  schedule(at, [this, m] { messages_.push_back(m); });
+}
+
 void HeadlessHost::keyDown(Key k, double at) {
-  schedule(at, [this, k] { keys_.press(k); });
+  schedule(at, [this, k] {
+    messages_.push_back({.kind = WindowMessage::Kind::KeyDown, .key = k, .shift = keys_.isDown(Key::Shift)});
+    keys_.press(k);
+  });
 }
 void HeadlessHost::keyUp(Key k, double at) {
-  schedule(at, [this, k] { keys_.release(k); });
+  schedule(at, [this, k] {
+    messages_.push_back({.kind = WindowMessage::Kind::KeyUp, .key = k});
+    keys_.release(k);
+  });
 }
 void HeadlessHost::tap(Key k, double at, double length) {
   keyDown(k, at);
@@ -52,12 +62,14 @@ void HeadlessHost::padDirection(int code, double at) {
 void HeadlessHost::padButtons(int mask, double at) {
   schedule(at, [this, mask] { pad_.buttons = mask; });
 }
+void HeadlessHost::mouseDown(int x, int y, double at) { message(at, {WindowMessage::Kind::MouseDown, x, y}); }
+void HeadlessHost::mouseMove(int x, int y, double at) { message(at, {WindowMessage::Kind::MouseMove, x, y}); }
+void HeadlessHost::mouseUp(int x, int y, double at) { message(at, {WindowMessage::Kind::MouseUp, x, y}); }
 void HeadlessHost::click(int x, int y, double at) {
-  schedule(at, [this, x, y] { messages_.push_back({WindowMessage::Kind::Click, x, y, x, y}); });
+  mouseDown(x, y, at);
+  mouseUp(x, y, at);
 }
-void HeadlessHost::requestClose(double at) {
-  schedule(at, [this] { messages_.push_back({WindowMessage::Kind::Close}); });
-}
+void HeadlessHost::requestClose(double at) { message(at, {WindowMessage::Kind::Close}); }
 
 int64_t HeadlessHost::nextEventTime() const { return script_.empty() ? INT64_MAX : script_.begin()->first; }
 
@@ -135,7 +147,7 @@ void HeadlessHost::show(const Surface& picture, bool atVerticalBlank) {
 }
 
 void HeadlessHost::messageBox(const std::string& title, const std::string& text, BoxIcon icon) {
-  boxes.push_back({title, text, icon});
+  boxes.push_back({title, text, icon, windowShown});
 }
 
 }  // namespace plat

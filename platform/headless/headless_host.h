@@ -56,17 +56,23 @@ class HeadlessHost : public Host {
   struct Box {
     std::string title, text;
     BoxIcon icon;
+    bool overWindow;  // whether the window was shown when the box came up
   };
 
   HeadlessHost();
 
-  // Script: input changes at virtual times (seconds on this host's clock).
+  // Script: input changes at virtual times (seconds on this host's clock). A key changes the
+  // key state and sends its key message to the window; Shift held makes a key go down shifted.
   void keyDown(Key k, double at);
   void keyUp(Key k, double at);
   // A key pressed at `at` and released `length` seconds later.
   void tap(Key k, double at, double length = 0.05);
   void padDirection(int code, double at);
   void padButtons(int mask, double at);
+  // The left mouse button: down, moved to, up; a click is down and up at one place.
+  void mouseDown(int x, int y, double at);
+  void mouseMove(int x, int y, double at);
+  void mouseUp(int x, int y, double at);
   void click(int x, int y, double at);
   void requestClose(double at);
 
@@ -91,6 +97,7 @@ class HeadlessHost : public Host {
   int presents = 0;
   int shows = 0;
   bool displayOpen = false;
+  bool windowShown = false;
   const Surface& lastShown() const { return lastShown_; }
   HeadlessPad& headlessPad() { return pad_; }
   HeadlessSound& headlessSound() { return sound_; }
@@ -109,6 +116,7 @@ class HeadlessHost : public Host {
   void closeDisplay() override { displayOpen = false; }
   bool wantsPictures() const override { return composePictures; }
   void show(const Surface& picture, bool atVerticalBlank) override;
+  void showWindow() override { windowShown = true; }
   void messageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void beep() override { ++beeps; }
 
@@ -118,6 +126,7 @@ class HeadlessHost : public Host {
     std::function<void()> apply;
   };
   void schedule(double at, std::function<void()> apply);
+  void message(double at, WindowMessage m);
   // Moves the clock to `us`, applying the scripted events on the way.
   void advanceTo(int64_t us);
   int64_t nextEventTime() const;

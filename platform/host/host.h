@@ -16,9 +16,11 @@ enum class BoxIcon { Warning, Error, Information };
 
 // A message of the window system, handled only where the game pumps messages.
 struct WindowMessage {
-  enum class Kind { Click, Close } kind = Kind::Click;
-  int x = 0, y = 0;          // where a click's button went up
-  int downX = 0, downY = 0;  // where it went down
+  enum class Kind { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, FocusLost, Close } kind = Kind::Close;
+  int x = 0, y = 0;     // mouse messages (left button): the pointer's place, (-1, -1) outside
+  Key key = Key::Space;  // key messages
+  bool shift = false;    // a key went down with Shift held
+  bool repeat = false;   // the key went down again by itself, held
 };
 
 class Host {
@@ -52,6 +54,8 @@ class Host {
   // Shows the window's picture; with `atVerticalBlank`, first waits for the display's next one.
   virtual void show(const Surface& windowPicture, bool atVerticalBlank) = 0;
 
+  // Shows the window, which stays hidden from its creation until the game has loaded.
+  virtual void showWindow() = 0;
   // A modal message box; returns when the player has closed it.
   virtual void messageBox(const std::string& title, const std::string& text, BoxIcon icon) = 0;
   // The system's warning beep.

@@ -1,12 +1,13 @@
-// The keys the game reads, and their asynchronous state: a key reads pressed when it is down
-// now or was pressed since it was last read; reading it clears that mark.
+// The keys the game reads (and Tab and Shift, which only the window's buttons use), and their
+// asynchronous state: a key reads pressed when it is down now or was pressed since it was last
+// read; reading it clears that mark.
 #pragma once
 #include <array>
 
 namespace plat {
 
-enum class Key { Space, Esc, Enter, Up, Down, Left, Right, Q, W, A };
-constexpr int kKeyCount = 10;
+enum class Key { Space, Esc, Enter, Up, Down, Left, Right, Q, W, A, Tab, Shift };
+constexpr int kKeyCount = 12;
 
 class KeyState {
  public:

@@ -38,6 +38,9 @@ std::optional<Key> keyOf(SDL_Scancode code) {
     case SDL_SCANCODE_Q: return Key::Q;
     case SDL_SCANCODE_W: return Key::W;
     case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return Key::Shift;
     default: return std::nullopt;
   }
 }
@@ -73,8 +76,6 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate >= 50 &&
       mode.refresh_rate <= 75)
     refreshPeriod_ = 1.0 / mode.refresh_rate;
-  SDL_ShowWindow(window_);
-  upload(Surface(width, height));
   SDL_StopTextInput();  // keys only: no input method may take the Space key
 }
 
@@ -104,31 +105,47 @@ void SdlHost::drain(bool force) {
         messages_.push_back({WindowMessage::Kind::Close});
         break;
       case SDL_KEYDOWN:
-        if (auto k = keyOf(e.key.keysym.scancode); k && !e.key.repeat) keys_.press(*k);
-        break;
-      case SDL_KEYUP:
-        if (auto k = keyOf(e.key.keysym.scancode)) keys_.release(*k);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          downX_ = e.button.x;
-          downY_ = e.button.y;
+        if (auto k = keyOf(e.key.keysym.scancode)) {
+          if (!e.key.repeat) keys_.press(*k);
+          messages_.push_back({.kind = WindowMessage::Kind::KeyDown, .key = *k,
+                               .shift = (e.key.keysym.mod & KMOD_SHIFT) != 0, .repeat = e.key.repeat != 0});
         }
         break;
+      case SDL_KEYUP:
+        if (auto k = keyOf(e.key.keysym.scancode)) {
+          keys_.release(*k);
+          messages_.push_back({.kind = WindowMessage::Kind::KeyUp, .key = *k});
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT)
-          messages_.push_back({WindowMessage::Kind::Click, e.button.x, e.button.y, downX_, downY_});
+          messages_.push_back({e.type == SDL_MOUSEBUTTONDOWN ? WindowMessage::Kind::MouseDown : WindowMessage::Kind::MouseUp,
+                               e.button.x, e.button.y});
+        break;
+      case SDL_MOUSEMOTION:
+        mouseMoved(e.motion.x, e.motion.y);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) messages_.push_back({WindowMessage::Kind::Close});
         // Like a desktop compositor, the window keeps showing its last picture when uncovered.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keys_.releaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseMoved(-1, -1);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          keys_.releaseAll();
+          messages_.push_back({WindowMessage::Kind::FocusLost});
+        }
         break;
       default:
         break;
     }
   }
+}
+
+void SdlHost::mouseMoved(int x, int y) {
+  // Only where the pointer is now matters: a move replaces the move still waiting before it.
+  if (!messages_.empty() && messages_.back().kind == WindowMessage::Kind::MouseMove) messages_.pop_back();
+  messages_.push_back({WindowMessage::Kind::MouseMove, x, y});
 }
 
 void SdlHost::sleepFor(double seconds) {
@@ -222,16 +239,26 @@ void SdlHost::show(const Surface& picture, bool atVerticalBlank) {
   upload(picture);
 }
 
+void SdlHost::showWindow() {
+  SDL_ShowWindow(window_);
+  SDL_UpdateWindowSurface(window_);
+  shown_ = true;
+}
+
 void SdlHost::messageBox(const std::string& title, const std::string& text, BoxIcon icon) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
   const Uint32 flags = icon == BoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                        : icon == BoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                   : SDL_MESSAGEBOX_INFORMATION;
-  SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), window_);
+  // Before the window shows, a box stands alone on the desktop.
+  SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), shown_ ? window_ : nullptr);
   keys_.releaseAll();
 }
 
 void SdlHost::beep() {
+  // SDL has no bell of the window system: the beep is a tone through the sound device, and
+  // only without one the terminal's bell.
+  if (sound_->beep()) return;
   std::fputc('\a', stderr);
   std::fflush(stderr);
 }

@@ -15,8 +15,8 @@ namespace plat {
 
 class SdlHost : public Host {
  public:
-  // Opens the window (centred, black) with its caption and icon; throws std::runtime_error
-  // when SDL cannot start a window.
+  // Makes the window (centred, black, hidden until showWindow) with its caption and icon;
+  // throws std::runtime_error when SDL cannot start a window.
   SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon);
   ~SdlHost() override;
 
@@ -35,6 +35,7 @@ class SdlHost : public Host {
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override {}
   void show(const Surface& picture, bool atVerticalBlank) override;
+  void showWindow() override;
   void messageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void beep() override;
 
@@ -42,6 +43,8 @@ class SdlHost : public Host {
   // Takes every pending event of the system: keys into the key state, clicks and the close
   // request into the message queue; a window uncovered shows its last picture again.
   void drain(bool force = false);
+  // The pointer moved to (x, y), (-1, -1) when it left the window.
+  void mouseMoved(int x, int y);
   // Sleeps until an event arrives or `seconds` have passed.
   void sleepFor(double seconds);
   void upload(const Surface& picture);
@@ -55,7 +58,7 @@ class SdlHost : public Host {
   double lastDrain_ = -1;
   KeyState keys_;
   std::deque<WindowMessage> messages_;
-  int downX_ = -1, downY_ = -1;
+  bool shown_ = false;
   std::unique_ptr<Pad> pad_;
   std::unique_ptr<SoundDevice> sound_;
 };

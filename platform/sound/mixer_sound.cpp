@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+#include <vector>
+
 namespace plat {
 namespace {
 
@@ -44,13 +47,42 @@ int32_t MixerSound::dsPlay(int32_t buffer) {
   auto it = buffers_.find(buffer);
   if (!open_ || it == buffers_.end()) return 0;
   // A sound played again while it still sounds overlaps its earlier start on another channel.
+  return play(it->second) < 0 ? 0 : 1;
+}
+
+int MixerSound::play(Mix_Chunk* chunk) {
   // When every channel is busy, the sound that started longest ago makes room.
-  if (Mix_PlayChannel(-1, it->second, 0) < 0) {
+  int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0) {
     const int oldest = Mix_GroupOldest(-1);
     if (oldest >= 0) Mix_HaltChannel(oldest);
-    if (Mix_PlayChannel(-1, it->second, 0) < 0) return 0;
+    channel = Mix_PlayChannel(-1, chunk, 0);
   }
-  return 1;
+  return channel;
+}
+
+bool MixerSound::beep() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!open_ || !Mix_QuerySpec(&rate, &format, &channels) || format != AUDIO_S16SYS) return false;
+  // A soft bell: 880 Hz with its octave, fading out over a quarter of a second.
+  const int frames = rate / 4;
+  std::vector<int16_t> samples(size_t(frames) * size_t(channels));
+  for (int i = 0; i < frames; ++i) {
+    const double t = double(i) / rate;
+    const double v = (0.7 * std::sin(2 * M_PI * 880 * t) + 0.3 * std::sin(2 * M_PI * 1760 * t)) * std::exp(-t / 0.07);
+    for (int c = 0; c < channels; ++c) samples[size_t(i) * size_t(channels) + size_t(c)] = int16_t(12000 * v);
+  }
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), Uint32(samples.size() * 2));
+  if (!chunk) return false;
+  const int channel = play(chunk);
+  // The beep comes just before the program ends: it is heard out before the device closes,
+  // and the device's own buffer is given time to empty.
+  const Uint32 until = SDL_GetTicks() + 1000;
+  while (channel >= 0 && Mix_Playing(channel) && SDL_GetTicks() < until) SDL_Delay(5);
+  if (channel >= 0) SDL_Delay(60);
+  Mix_FreeChunk(chunk);
+  return channel >= 0;
 }
 
 int32_t MixerSound::dsFree(int32_t buffer) {

@@ -21,8 +21,13 @@ class MixerSound : public SoundDevice {
   int32_t dsPlay(int32_t buffer) override;
   int32_t dsFree(int32_t buffer) override;
   int32_t dsTerminate(int32_t device) override;
+  bool beep() override;
 
  private:
+  // Starts the chunk on a free channel, making room when every channel is busy; the channel
+  // or -1.
+  int play(Mix_Chunk* chunk);
+
   bool open_ = false;
   int32_t nextBuffer_ = 1;
   std::map<int32_t, Mix_Chunk*> buffers_;

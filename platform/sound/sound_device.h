@@ -19,6 +19,9 @@ class SoundDevice {
   virtual int32_t dsFree(int32_t buffer) = 0;
   // Releases the sound system.
   virtual int32_t dsTerminate(int32_t device) = 0;
+  // Sounds the warning beep, a short tone, and returns once it has been heard; false when
+  // the sound system is not started.
+  virtual bool beep() { return false; }
 };
 
 }  // namespace plat

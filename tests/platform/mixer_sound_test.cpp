@@ -38,12 +38,27 @@ std::vector<uint8_t> squareWave(int samples) {
 
 std::string tempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
-TEST(MixerSound, APlayedSoundReachesTheOutput) {
-  const std::string out = tempPath("veldara-mixer-disk.raw");
+// SDL's disk audio driver writes what the device plays to `out`, quickly.
+void useDiskDriver(const std::string& out) {
   std::filesystem::remove(out);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "1", 1);
+}
+
+// How many 16-bit samples the disk driver wrote to `out` are loud.
+size_t loudSamples(const std::string& out) {
+  std::ifstream in(out, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t loud = 0;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    if (std::abs(int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8))) > 4000) ++loud;
+  return loud;
+}
+
+TEST(MixerSound, APlayedSoundReachesTheOutput) {
+  const std::string out = tempPath("veldara-mixer-disk.raw");
+  useDiskDriver(out);
   {
     MixerSound sound;
     const int32_t device = sound.dsInitialize(1);
@@ -60,12 +75,22 @@ TEST(MixerSound, APlayedSoundReachesTheOutput) {
     EXPECT_EQ(sound.dsFree(buffer), 1);
     EXPECT_EQ(sound.dsTerminate(device), 1);
   }
-  std::ifstream in(out, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  size_t loud = 0;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    if (std::abs(int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8))) > 4000) ++loud;
-  EXPECT_GT(loud, 1000u) << "of " << bytes.size() / 2 << " samples";
+  EXPECT_GT(loudSamples(out), 1000u);
+  std::filesystem::remove(out);
+}
+
+TEST(MixerSound, TheBeepIsAToneThroughTheDevice) {
+  const std::string out = tempPath("veldara-mixer-beep.raw");
+  useDiskDriver(out);
+  {
+    MixerSound sound;
+    EXPECT_FALSE(sound.beep());  // not started: no tone
+    const int32_t device = sound.dsInitialize(1);
+    ASSERT_NE(device, 0);
+    EXPECT_TRUE(sound.beep());  // it returns when the tone has been played: closing now cuts nothing
+    EXPECT_EQ(sound.dsTerminate(device), 1);
+  }
+  EXPECT_GT(loudSamples(out), 1000u);
   std::filesystem::remove(out);
 }
 

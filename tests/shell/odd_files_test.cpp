@@ -98,6 +98,7 @@ TEST_F(OddFiles, InPlaceOfADataFileOrTheSaveTheStartEndsAtOnceNamingIt) {
       ASSERT_EQ(fx->host.boxes.size(), 1u) << message;
       EXPECT_NE(fx->host.boxes[0].text.find(message), std::string::npos) << fx->host.boxes[0].text;
       EXPECT_NE(err.find(message), std::string::npos) << err;
+      EXPECT_FALSE(fx->host.windowShown) << message;
     }
 }
 
@@ -110,6 +111,7 @@ TEST_F(OddFiles, InPlaceOfASoundItIsWarnedAboutAndSilentAndTheGameStarts) {
     EXPECT_EQ(fx->host.boxes[0].title, "VbDSnd.Dll");
     EXPECT_EQ(fx->host.boxes[0].text, std::string("sound05.wav: ") + c.soundMessage);
     for (int n = 1; n <= 21; ++n) EXPECT_EQ(g.SoundBuf[n] == 0, n == 5) << n;
+    EXPECT_TRUE(fx->host.windowShown);
   }
 }
 

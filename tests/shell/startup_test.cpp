@@ -4,6 +4,7 @@
 
 #include "game_fixture.h"
 #include "shell/input.h"
+#include "shell/run.h"
 #include "shell/startup.h"
 
 namespace veldara {
@@ -49,6 +50,27 @@ TEST(Title, ContinueIsGreyedOnlyWithoutASavedGame) {
     EXPECT_TRUE(g.form.Command1(0).enabled());
     EXPECT_EQ(g.form.Command1(1).enabled(), hp != 0) << hp;
   }
+}
+
+TEST(Title, TheWindowShowsWhenLoadingIsDoneAndNotAfterAFailedStart) {
+  GameFixture fx;
+  fx.host.headlessSound().failInitialize = true;
+  Game& g = fx.make();
+  fx.host.requestClose(fx.host.now() + 1);
+  EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
+  ASSERT_EQ(fx.host.boxes.size(), 1u);
+  EXPECT_FALSE(fx.host.boxes[0].overWindow);  // the sound warning came before the window
+  EXPECT_TRUE(fx.host.windowShown);
+
+  GameFixture broken;
+  broken.make();
+  std::filesystem::remove(broken.world.folder() / "map10.dat");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunGame(*broken.game), ProgramEnd::Reason::StartupFailure);
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(broken.host.boxes.size(), 1u);
+  EXPECT_FALSE(broken.host.boxes[0].overWindow);
+  EXPECT_FALSE(broken.host.windowShown);
 }
 
 TEST(NewGame, StartsOnTheTownEntranceFacingDownWithTheFirstValues) {

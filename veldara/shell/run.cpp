@@ -53,6 +53,8 @@ ProgramEnd::Reason RunGame(Game& g) {
   g.window.onClose = [&g] { Form_Unload(g); };
   try {
     Form_Load(g);
+    // The window is shown once it has loaded, so its boxes stand over no empty window.
+    g.window.show();
     for (;;) RunLoopPass(g);
   } catch (const ProgramEnd& end) {
     return end.reason;
