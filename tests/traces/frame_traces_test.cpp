@@ -15,11 +15,13 @@
 #include <fstream>
 #include <iterator>
 
+#include "battle/command_animation.h"
 #include "form/text_renderer.h"
 #include "frame_trace.h"
 #include "session_player.h"
 #include "shell/run.h"
 #include "shell/save_file.h"
+#include "shell/startup.h"
 #include "shipped_world.h"
 
 namespace veldara {
@@ -74,10 +76,10 @@ class FrameTraces : public ::testing::Test {
   // Seed 4 draws 29 as the first battle counter, more than any session walks.
   static constexpr uint32_t kSeed = 4;
 
-  // Clicks title button `button`, plays `steps` to the program's end and checks the frames
-  // against the stored trace of `session` (or stores them, when updating).
-  void play(const std::string& session, int button, std::vector<SessionStep> steps,
-            ProgramEnd::Reason end = ProgramEnd::Reason::FormUnload) {
+  // Makes a game with `seed`, lets `drive` run it while every picture shown from the title
+  // click on is recorded, and checks the frames against the stored trace of `session` (or
+  // stores them, when updating).
+  void trace(const std::string& session, uint32_t seed, const std::function<void(Game&)>& drive) {
     const fs::path file = fs::path(TRACE_DIR) / (session + ".trace");
     const bool update = std::getenv("VELDARA_UPDATE_TRACES") != nullptr;
     std::optional<fs::path> dumpAll;
@@ -89,23 +91,16 @@ class FrameTraces : public ::testing::Test {
 
     host.composePictures = true;
     host.timeLimit = host.now() + 600;
-    game = std::make_unique<Game>(host, world.folder(), kSeed);
+    game = std::make_unique<Game>(host, world.folder(), seed);
     Game& g = *game;
-    player = std::make_unique<test::SessionPlayer>(host, g, std::move(steps));
     // Recording starts with the click, when the title buttons go.
     double first = -1;
     host.onShow = [&](const plat::Surface& picture, bool present) {
       if (g.form.Command1(0).visible()) return;
       if (first < 0) first = host.now();
-      recorder.shown(picture, present, std::llround((host.now() - first) * 1e6), player->doing());
+      recorder.shown(picture, present, std::llround((host.now() - first) * 1e6), doing());
     };
-    host.click(184 + 120, (button == 0 ? 168 : 256) + 16, host.now() + 0.5);
-    try {
-      EXPECT_EQ(RunGame(g), end);
-    } catch (const plat::HeadlessStall& stall) {
-      FAIL() << session << ": " << stall.what() << " (the player was to " << player->doing() << ")";
-    }
-    EXPECT_TRUE(player->done()) << "the session ended while the player was to " << player->doing();
+    drive(g);
     host.onShow = nullptr;  // it looks at this call's recorder
 
     if (update) {
@@ -120,10 +115,31 @@ class FrameTraces : public ::testing::Test {
       ADD_FAILURE() << verdict << "When the change is meant: cmake --build build --target update-frame-traces";
   }
 
+  // Clicks title button `button` and plays `steps` to the program's end, traced as `session`.
+  void play(const std::string& session, int button, std::vector<SessionStep> steps,
+            ProgramEnd::Reason end = ProgramEnd::Reason::FormUnload) {
+    trace(session, kSeed, [&](Game& g) {
+      player = std::make_unique<test::SessionPlayer>(host, g, std::move(steps));
+      clickTitleButton(button);
+      try {
+        EXPECT_EQ(RunGame(g), end);
+      } catch (const plat::HeadlessStall& stall) {
+        FAIL() << session << ": " << stall.what() << " (the player was to " << player->doing() << ")";
+      }
+      EXPECT_TRUE(player->done()) << "the session ended while the player was to " << player->doing();
+    });
+  }
+
+  void clickTitleButton(int button) { host.click(184 + 120, (button == 0 ? 168 : 256) + 16, host.now() + 0.5); }
+
+  // What the session does now, for the trace's reader.
+  std::string doing() const { return stage.empty() && player ? player->doing() : stage; }
+
   test::ShippedWorld world;
   plat::HeadlessHost host;
   std::unique_ptr<Game> game;
   std::unique_ptr<test::SessionPlayer> player;
+  std::string stage;  // set by a session that plays no steps
 };
 
 TEST_F(FrameTraces, ANewGamesFirstWalkNorthAndEastAcrossTwoMapEdges) {
@@ -205,6 +221,29 @@ TEST_F(FrameTraces, TheFieldMenuInventoryWalkingSpeedAboutAndSaveAndQuit) {
   EXPECT_EQ(game->WaitType, 2);
   const std::string saved = world.readSave();
   EXPECT_EQ(saved.substr(0, saved.find('\r')), "28,28,21,17,20,0,11,8,0");
+}
+
+TEST_F(FrameTraces, ABattleMetOnTheRoadAndTheTenCommandAnimations) {
+  // Seed 9 draws 10 as the first battle counter: the tenth step meets the battle.
+  constexpr uint32_t kBattleOnTenthStep = 9;
+  trace("battle-commands", kBattleOnTenthStep, [&](Game& g) {
+    player = std::make_unique<test::SessionPlayer>(
+        host, g,
+        std::vector<SessionStep>{
+            Hold("walk up onto the road", {Key::Up}, [](Game& g) { return g.PosY == 7; }),
+            Hold("walk left along the road into a battle", {Key::Left},
+                 [](Game& g) { return g.form.Timer2.Enabled(); }),
+        });
+    Form_Load(g);
+    Command1_Click(g, 0);
+    while (!g.form.Timer2.Enabled()) RunLoopPass(g);
+    EXPECT_EQ((std::vector<int>{g.MapNo, g.PosX, g.PosY}), (std::vector<int>{0, 3, 7}));
+    // Each fighting command's animation over the scene the battle opened, message window and all.
+    for (int command = 0; command <= 9; ++command) {
+      stage = "the animation of command " + std::to_string(command);
+      CommandAnimation(g, command);
+    }
+  });
 }
 
 }  // namespace
