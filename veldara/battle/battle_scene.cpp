@@ -17,9 +17,11 @@ void DrawEnemyAt(Game& g, int32_t dst, double s) {
 
 void Kakudai(Game& g) { DrawEnemyAt(g, 0, g.ZoomRate); }
 
+void DrawBattleBack(Game& g) { g.dd.ddStretchBlt(0, 0, 0, 460, 300, g.Surf[kBattleBack], 0, 0, 460, 300, 1); }
+
 void SentouH(Game& g) {
   g.dd.ddClear(0, g.dd.ddColor(0));
-  g.dd.ddStretchBlt(0, 0, 0, 460, 300, g.Surf[kBattleBack], 0, 0, 460, 300, 1);
+  DrawBattleBack(g);
   DrawEnemyAt(g, 0, 1.5);
   Present(g);
 }

@@ -19,6 +19,9 @@ EnemyRect EnemyRectAt(double s);
 void Kakudai(Game& g);
 // Draws the enemy TekiNo at scale `s` into surface `dst`; no clear, no present.
 void DrawEnemyAt(Game& g, int32_t dst, double s);
+// Draws the whole background into the back buffer (a keyed copy made by stretching); no
+// clear, no present.
+void DrawBattleBack(Game& g);
 // Clears the back buffer, draws the background and the enemy at full size (1.5), presents.
 // Leaves ZoomRate as it was.
 void SentouH(Game& g);

@@ -55,13 +55,17 @@ void RedrawField(Game& g) {
   Present(g);
 }
 
-void ReturnToField(Game& g) {
+void LeaveBattleView(Game& g) {
   g.form.Timer2.setEnabled(false);
-  g.form.Timer1.setEnabled(true);
   CloseMessageWindow(g);
   g.window.pump();
   RedrawField(g);
   g.window.pump();
+}
+
+void ReturnToField(Game& g) {
+  g.form.Timer1.setEnabled(true);
+  LeaveBattleView(g);
 }
 
 }  // namespace veldara

@@ -29,5 +29,8 @@ void CloseMessageWindow(Game& g);
 void RedrawField(Game& g);
 // Closes the message window, redraws the field and the heroine, and arms the field mode.
 void ReturnToField(Game& g);
+// ReturnToField without arming the field mode: BattleMode disarmed, the message window closed,
+// the field and the heroine redrawn, with a pump of window messages before and after.
+void LeaveBattleView(Game& g);
 
 }  // namespace veldara

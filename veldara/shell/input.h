@@ -16,6 +16,8 @@ bool KeyPressed(Game& g, Key k);
 int StickDirection(Game& g);
 // The first joystick's held buttons (1: button 1 alone, 2: button 2 alone).
 int StickButtons(Game& g);
+// The arrow key reads pressed or the stick points to `stickCode`. Reads both.
+bool DirectionAsked(Game& g, Key arrow, int stickCode);
 // Confirm: Space, or button 1 alone. Reads both.
 bool ConfirmPressed(Game& g);
 

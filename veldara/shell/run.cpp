@@ -1,5 +1,7 @@
 #include "shell/run.h"
 
+#include "battle/battle_loop.h"
+#include "battle/command_menu.h"
 #include "field/field_menu.h"
 #include "field/field_mode.h"
 #include "field/town.h"
@@ -11,6 +13,8 @@ namespace veldara {
 void Tick(Game& g, int n) {
   switch (n) {
     case 1: Timer1_Timer(g); break;
+    case 2: Timer2_Timer(g); break;
+    case 3: Timer3_Timer(g); break;
     case 4: Timer4_Timer(g); break;
     case 5: Timer5_Timer(g); break;
     default: break;

@@ -4,10 +4,11 @@
 
 namespace veldara {
 
-void Wait(Game& g, double seconds) {
-  const double start = g.host.now();
+void WaitFrom(Game& g, double start, double seconds) {
   while (g.host.now() - start <= seconds) g.host.waitUntil(start + seconds);
 }
+
+void Wait(Game& g, double seconds) { WaitFrom(g, g.host.now(), seconds); }
 
 void WaitTime(Game& g, int16_t n) { Wait(g, n / 100.0); }
 

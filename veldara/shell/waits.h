@@ -9,6 +9,8 @@ namespace veldara {
 
 // Waits until more than `seconds` have passed on the monotonic clock; reads no input.
 void Wait(Game& g, double seconds);
+// Waits until more than `seconds` have passed since the moment `start` of the clock.
+void WaitFrom(Game& g, double start, double seconds);
 // Waits n hundredths of a second.
 void WaitTime(Game& g, int16_t n);
 // The decimal digits of n without sign, as full-width digits ("０" .. "９").
