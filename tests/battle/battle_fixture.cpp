@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "shell/random.h"
 #include "shell/run.h"
 
 namespace veldara::test {
@@ -23,6 +24,15 @@ std::optional<Rect> BoundingBox(const plat::Surface& frame, uint32_t colour, int
       }
   if (x1 < 0) return std::nullopt;
   return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+uint32_t SeedWhere(int count, const std::function<bool(const std::vector<float>&)>& ok) {
+  std::vector<float> draws(static_cast<size_t>(count));
+  for (uint32_t seed = 1;; ++seed) {
+    Random r(seed);
+    for (float& d : draws) d = r();
+    if (ok(draws)) return seed;
+  }
 }
 
 void BattleFixture::SetUp() {
@@ -52,6 +62,26 @@ void BattleFixture::stepIntoBattle(Game& g) {
   fx.host.keys().press(plat::Key::Down);
   Tick(g, 1);
   fx.host.keys().release(plat::Key::Down);
+}
+
+Game& BattleFixture::battleAgainst(int kind) {
+  fx.world.maps[5].enemies = {kind, kind, kind};
+  Game& g = newGame();
+  stepIntoBattle(g);
+  return g;
+}
+
+void BattleFixture::nextDraws(Game& g, int count, const std::function<bool(const std::vector<float>&)>& ok) {
+  g.rng.seed(SeedWhere(count, ok));
+}
+
+void BattleFixture::nextTick(Game& g) {
+  fx.host.waitUntil(g.form.timer(ArmedMode(g)).due());
+  RunLoopPass(g);
+}
+
+void BattleFixture::runToMenu(Game& g) {
+  runUntil(g, [&] { return ArmedMode(g) == 3; });
 }
 
 void BattleFixture::runUntil(Game& g, const std::function<bool()>& done, double seconds) {

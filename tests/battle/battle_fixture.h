@@ -22,6 +22,9 @@ std::ostream& operator<<(std::ostream& out, const Rect& r);
 // The smallest rectangle holding every pixel of `colour`, if any.
 std::optional<Rect> BoundingBox(const plat::Surface& frame, uint32_t colour, int width = 626, int height = 453);
 
+// The first seed from which the game's generator draws `count` numbers that satisfy `ok`.
+uint32_t SeedWhere(int count, const std::function<bool(const std::vector<float>&)>& ok);
+
 // A colour that no stored picture uses: the enemy's picture filled with it can be found in any frame.
 constexpr uint32_t kEnemyColour = 0x12EE34;
 
@@ -36,6 +39,14 @@ class BattleFixture : public ::testing::Test {
   void paintEnemies(Game& g);
   // A step down that empties the encounter counter: FieldMode's tick starts a random battle.
   void stepIntoBattle(Game& g);
+  // A new game in a random battle against enemy kind `kind` (all three of map 5's kinds).
+  Game& battleAgainst(int kind);
+  // The generator set so that the next `count` draws satisfy `ok`.
+  void nextDraws(Game& g, int count, const std::function<bool(const std::vector<float>&)>& ok);
+  // Runs the program's loop through the armed mode's next tick.
+  void nextTick(Game& g);
+  // Runs the loop until the command menu is open (CommandMode armed).
+  void runToMenu(Game& g);
   // Runs the program's loop until `done` holds; fails after `seconds` of virtual time.
   void runUntil(Game& g, const std::function<bool()>& done, double seconds = 600);
   // Keeps a copy of every frame presented from now on.
