@@ -1,0 +1,144 @@
+#include "battle/heroine_turn.h"
+
+#include <array>
+
+#include "battle_fixture.h"
+#include "field/field_drawing.h"
+#include "shell/input.h"
+#include "shell/random.h"
+#include "shell/run.h"
+
+namespace veldara {
+namespace {
+
+using test::BattleFixture;
+using test::BoundingBox;
+using test::kEnemyColour;
+using test::Rect;
+
+class HeroineTurn : public BattleFixture {
+ protected:
+  // A random battle against kind `kind` with the command menu open and her bombs set.
+  Game& menuAgainst(int kind, std::vector<std::pair<int, int>> bombs = {}) {
+    fx.world.enemies[kind].hp = 1000;
+    fx.world.maps[5].enemies = {kind, kind, kind};
+    Game& g = newGame();
+    for (auto [k, n] : bombs) g.BombNum[k] = int16_t(n);
+    stepIntoBattle(g);
+    runToMenu(g);
+    return g;
+  }
+  // Moves the cursor down to line `line` and confirms it, the next three draws satisfying `ok`
+  // (the hit's roll, its addend, dad's roll).
+  void choose(Game& g, int line, std::function<bool(const std::vector<float>&)> ok = {}) {
+    while (g.MenuCursor != line) {
+      fx.tapNow(Key::Down);
+      nextTick(g);
+    }
+    if (ok) nextDraws(g, 3, ok);
+    fx.tapNow(Key::Space);
+    nextTick(g);
+  }
+};
+
+TEST_F(HeroineTurn, ARocketBombAtPower100HitsFor114) {
+  Game& g = menuAgainst(6, {{5, 1}});
+  g.TosPow = 100;
+  const uint64_t draws = g.rng.draws();
+  const double t0 = fx.host.now();
+  fx.tapNow(Key::Down);  // to line 5, the only bomb she holds
+  nextTick(g);
+  // From this seed the hit's roll is 0 and its addend 0.004: 100 x 2.3 / 2 is a little below 115.
+  constexpr uint32_t kRollZeroSeed = 79853520;
+  Random check(kRollZeroSeed);
+  ASSERT_EQ(check(), 0.0f);
+  ASSERT_LT(check(), 1.0f / 3);
+  g.rng.seed(kRollZeroSeed);
+  choose(g, 5);
+  EXPECT_EQ(g.BombNum[5], 0);
+  EXPECT_EQ(g.form.Text1().text(), "zuはロケットボムを投げつけた！");
+  EXPECT_EQ(g.form.Text3().text(), "テキ6に１１４ポイントのダメージをあたえた！");
+  EXPECT_EQ(g.Damage, 114);
+  EXPECT_EQ(g.TekiHP, 1000 - 114);
+  EXPECT_EQ(g.rng.draws(), draws + 3);  // the hit's two, then dad's roll, drawn though he is not along
+  EXPECT_GE(fx.host.now() - t0, 0.5);  // the wait after the hit line
+  EXPECT_EQ(ArmedMode(g), 2);
+}
+
+TEST_F(HeroineTurn, TheNiptoBombHitsKind7FiveTimesTheDriverBombDoesNot) {
+  const struct {
+    int line;
+    const char* action;
+    const char* hit;
+  } cases[] = {{7, "zuはニプトボムを投げつけた！", "テキ7に６０ポイントのダメージをあたえた！"},
+               {8, "zuはドライバボムを投げつけた！", "テキ7に１２ポイントのダメージをあたえた！"}};
+  for (const auto& c : cases) {
+    Game& g = menuAgainst(7, {{7, 1}, {8, 1}});
+    choose(g, c.line, [](auto& d) { return d[0] < 0.05f && d[1] < 1.0f / 3; });  // 12 before the x 5
+    EXPECT_EQ(g.form.Text1().text(), c.action);
+    EXPECT_EQ(g.form.Text3().text(), c.hit);
+    fx.game.reset();
+  }
+}
+
+TEST_F(HeroineTurn, AHitBeyondTheEnemysHpIsShownWholeAndTheNextTickIsTheVictory) {
+  Game& g = menuAgainst(6);
+  g.TekiHP = 5;
+  choose(g, 0, [](auto& d) { return d[0] < 0.05f && d[1] >= 2.0f / 3; });  // 10 + 2
+  EXPECT_EQ(g.form.Text3().text(), "テキ6に１２ポイントのダメージをあたえた！");
+  EXPECT_EQ(g.TekiHP, 0);
+  EXPECT_EQ(ArmedMode(g), 2);
+  nextTick(g);
+  EXPECT_EQ(g.SentouKaisu, 1);
+  EXPECT_EQ(ArmedMode(g), 1);
+}
+
+TEST_F(HeroineTurn, DadsRollIsDrawnOnEveryTurnButCountsNotWhenTheEnemyIsBeaten) {
+  // Along or not, with the enemy beaten the turn ends the same: his roll drawn, no line of his,
+  // no frame and no wait.
+  std::vector<std::pair<int, double>> turns;  // presents and time of each turn
+  for (int joined : {0, 1}) {
+    Game& g = menuAgainst(6);
+    g.IventFlag[RaidJoined] = int16_t(joined);
+    g.TekiHP = 1;
+    const uint64_t draws = g.rng.draws();
+    const int presents = fx.host.presents;
+    fx.tapNow(Key::Space);
+    fx.host.waitUntil(g.form.Timer3.due());
+    const double t0 = fx.host.now();
+    nextTick(g);
+    turns.push_back({fx.host.presents - presents, fx.host.now() - t0});
+    EXPECT_EQ(g.rng.draws(), draws + 3) << joined;
+    EXPECT_EQ(g.TekiHP, 0);
+    EXPECT_EQ(g.form.Text1().text(), "zuの攻撃！");
+    EXPECT_EQ(ArmedMode(g), 2);
+    fx.game.reset();
+  }
+  EXPECT_EQ(turns[0], turns[1]);
+}
+
+TEST_F(HeroineTurn, TheEscapeShrinksTheEnemyAwayAndGivesTheFieldBack) {
+  Game& g = menuAgainst(6);
+  paintEnemies(g);
+  const int16_t x = g.PosX, y = g.PosY, hp = g.TekiHP;
+  keepFrames();
+  const uint64_t draws = g.rng.draws();
+  choose(g, 10);
+  ASSERT_EQ(frames.size(), 10u + 1u);
+  const Rect shrink[] = {{180, 90, 120, 120}, {186, 96, 108, 108}, {192, 102, 96, 96}, {198, 108, 84, 84},
+                         {204, 114, 72, 72},  {210, 120, 60, 60},  {216, 126, 48, 48}, {222, 132, 36, 36},
+                         {228, 138, 24, 24},  {234, 144, 12, 12}};
+  for (size_t k = 0; k < 10; ++k) EXPECT_EQ(BoundingBox(frames[k], kEnemyColour), shrink[k]) << "frame " << k + 1;
+  EXPECT_EQ(g.form.Text1().text(), "zuは逃げ出した！");
+  EXPECT_FALSE(g.form.Ap(1).visible());
+  EXPECT_EQ(g.rng.draws(), draws);  // no hit and no roll of dad's
+  EXPECT_EQ(g.TekiHP, hp);
+  EXPECT_EQ((std::array<int, 2>{g.PosX, g.PosY}), (std::array<int, 2>{x, y}));
+  EXPECT_EQ(ArmedMode(g), 1);
+  const plat::Surface shown = frames.back();
+  RedrawField(g);
+  EXPECT_EQ(shown.pixels, g.dd.surface(0)->pixels);
+}
+
+}  // namespace
+}  // namespace veldara
