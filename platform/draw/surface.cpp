@@ -1,6 +1,7 @@
 #include "draw/surface.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace plat {
 
@@ -27,13 +28,25 @@ void copyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int 
 
 void stretchRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
                  bool keyed) {
+  if (sw == w && sh == h) {  // an unscaled copy made with the stretching operation
+    copyRect(dst, x, y, w, h, src, sx, sy, keyed);
+    return;
+  }
+  // The source column of every destination column, worked out once for all rows.
+  thread_local std::vector<int> columns;
+  columns.resize(size_t(w));
+  for (int col = 0; col < w; ++col) columns[size_t(col)] = sx + int(int64_t(col) * sw / w);
   for (int row = 0; row < h; ++row) {
     const int srcRow = sy + int(int64_t(row) * sh / h);
-    const uint32_t* from = &src.pixels[size_t(srcRow) * src.width];
     uint32_t* to = &dst.pixels[size_t(y + row) * dst.width + x];
+    const uint32_t* from = &src.pixels[size_t(srcRow) * src.width];
+    if (!keyed) {
+      for (int col = 0; col < w; ++col) to[col] = from[columns[size_t(col)]];
+      continue;
+    }
     for (int col = 0; col < w; ++col) {
-      const uint32_t p = from[sx + int(int64_t(col) * sw / w)];
-      if (!keyed || p != src.colorKey) to[col] = p;
+      const uint32_t p = from[columns[size_t(col)]];
+      if (p != src.colorKey) to[col] = p;
     }
   }
 }

@@ -137,7 +137,7 @@ bool HeadlessHost::openDisplay(int, int, std::string& failedStep) {
 
 void HeadlessHost::show(const Surface& picture, bool atVerticalBlank) {
   ++shows;
-  lastShown_ = picture;
+  lastShown_ = &picture;
   if (atVerticalBlank) {
     ++presents;
     advanceTo(us_ + kFrameMicros);  // it shows at the display's next refresh

@@ -98,7 +98,8 @@ class HeadlessHost : public Host {
   int shows = 0;
   bool displayOpen = false;
   bool windowShown = false;
-  const Surface& lastShown() const { return lastShown_; }
+  // The picture of the last show: the window's own, so it is valid while the game's window lives.
+  const Surface& lastShown() const { return lastShown_ ? *lastShown_ : kNothingShown; }
   HeadlessPad& headlessPad() { return pad_; }
   HeadlessSound& headlessSound() { return sound_; }
   KeyState& keys() { return keys_; }
@@ -137,7 +138,8 @@ class HeadlessHost : public Host {
   KeyState keys_;
   HeadlessPad pad_;
   HeadlessSound sound_;
-  Surface lastShown_;
+  const Surface* lastShown_ = nullptr;  // not copied: a show comes with every repaint
+  static inline const Surface kNothingShown{};
 };
 
 }  // namespace plat
