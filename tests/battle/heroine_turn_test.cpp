@@ -1,6 +1,8 @@
 #include "battle/heroine_turn.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
@@ -28,40 +30,47 @@ class HeroineTurn : public BattleFixture {
     runToMenu(g);
     return g;
   }
-  // Moves the cursor down to line `line` and confirms it, the next three draws satisfying `ok`
-  // (the hit's roll, its addend, dad's roll).
-  void choose(Game& g, int line, std::function<bool(const std::vector<float>&)> ok = {}) {
+  // Moves the cursor down to line `line` and confirms it. With a seed, the generator is set
+  // anew from it at every present: the animation ends with a present, so the hit's roll, its
+  // addend and dad's roll are the seed's first three draws, whatever the animation drew.
+  void choose(Game& g, int line, std::optional<uint32_t> seed = std::nullopt) {
     while (g.MenuCursor != line) {
       fx.tapNow(Key::Down);
       nextTick(g);
     }
-    if (ok) nextDraws(g, 3, ok);
+    const auto watching = fx.host.onPresent;
+    fx.host.onPresent = [this, &g, seed, watching](const plat::Surface& s) {
+      if (watching) watching(s);
+      if (seed) g.rng.seed(*seed);
+      lastPresent = fx.host.now();
+      drawsAtLastPresent = g.rng.draws();
+    };
     fx.tapNow(Key::Space);
     nextTick(g);
+    fx.host.onPresent = watching;
   }
+  double lastPresent = 0;
+  uint64_t drawsAtLastPresent = 0;
+  static uint32_t SeedFor(std::function<bool(const std::vector<float>&)> ok) { return test::SeedWhere(3, ok); }
 };
 
 TEST_F(HeroineTurn, ARocketBombAtPower100HitsFor114) {
   Game& g = menuAgainst(6, {{5, 1}});
   g.TosPow = 100;
-  const uint64_t draws = g.rng.draws();
-  const double t0 = fx.host.now();
-  fx.tapNow(Key::Down);  // to line 5, the only bomb she holds
-  nextTick(g);
   // From this seed the hit's roll is 0 and its addend 0.004: 100 x 2.3 / 2 is a little below 115.
   constexpr uint32_t kRollZeroSeed = 79853520;
   Random check(kRollZeroSeed);
   ASSERT_EQ(check(), 0.0f);
   ASSERT_LT(check(), 1.0f / 3);
-  g.rng.seed(kRollZeroSeed);
-  choose(g, 5);
+  choose(g, 5, kRollZeroSeed);
   EXPECT_EQ(g.BombNum[5], 0);
   EXPECT_EQ(g.form.Text1().text(), "zuはロケットボムを投げつけた！");
   EXPECT_EQ(g.form.Text3().text(), "テキ6に１１４ポイントのダメージをあたえた！");
   EXPECT_EQ(g.Damage, 114);
   EXPECT_EQ(g.TekiHP, 1000 - 114);
-  EXPECT_EQ(g.rng.draws(), draws + 3);  // the hit's two, then dad's roll, drawn though he is not along
-  EXPECT_GE(fx.host.now() - t0, 0.5);  // the wait after the hit line
+  // After the animation: the hit's two draws, then dad's roll, drawn though he is not along.
+  EXPECT_EQ(g.rng.draws() - drawsAtLastPresent, 3u);
+  EXPECT_GE(fx.host.now() - lastPresent, 0.5);  // the wait after the hit line
   EXPECT_EQ(ArmedMode(g), 2);
 }
 
@@ -74,7 +83,7 @@ TEST_F(HeroineTurn, TheNiptoBombHitsKind7FiveTimesTheDriverBombDoesNot) {
                {8, "zuはドライバボムを投げつけた！", "テキ7に１２ポイントのダメージをあたえた！"}};
   for (const auto& c : cases) {
     Game& g = menuAgainst(7, {{7, 1}, {8, 1}});
-    choose(g, c.line, [](auto& d) { return d[0] < 0.05f && d[1] < 1.0f / 3; });  // 12 before the x 5
+    choose(g, c.line, SeedFor([](auto& d) { return d[0] < 0.05f && d[1] < 1.0f / 3; }));  // 12 before the x 5
     EXPECT_EQ(g.form.Text1().text(), c.action);
     EXPECT_EQ(g.form.Text3().text(), c.hit);
     fx.game.reset();
@@ -84,7 +93,7 @@ TEST_F(HeroineTurn, TheNiptoBombHitsKind7FiveTimesTheDriverBombDoesNot) {
 TEST_F(HeroineTurn, AHitBeyondTheEnemysHpIsShownWholeAndTheNextTickIsTheVictory) {
   Game& g = menuAgainst(6);
   g.TekiHP = 5;
-  choose(g, 0, [](auto& d) { return d[0] < 0.05f && d[1] >= 2.0f / 3; });  // 10 + 2
+  choose(g, 0, SeedFor([](auto& d) { return d[0] < 0.05f && d[1] >= 2.0f / 3; }));  // 10 + 2
   EXPECT_EQ(g.form.Text3().text(), "テキ6に１２ポイントのダメージをあたえた！");
   EXPECT_EQ(g.TekiHP, 0);
   EXPECT_EQ(ArmedMode(g), 2);
@@ -101,14 +110,12 @@ TEST_F(HeroineTurn, DadsRollIsDrawnOnEveryTurnButCountsNotWhenTheEnemyIsBeaten) 
     Game& g = menuAgainst(6);
     g.IventFlag[RaidJoined] = int16_t(joined);
     g.TekiHP = 1;
-    const uint64_t draws = g.rng.draws();
     const int presents = fx.host.presents;
-    fx.tapNow(Key::Space);
     fx.host.waitUntil(g.form.Timer3.due());
     const double t0 = fx.host.now();
-    nextTick(g);
-    turns.push_back({fx.host.presents - presents, fx.host.now() - t0});
-    EXPECT_EQ(g.rng.draws(), draws + 3) << joined;
+    choose(g, 0);
+    turns.push_back({fx.host.presents - presents, std::round((fx.host.now() - t0) * 1e4)});
+    EXPECT_EQ(g.rng.draws() - drawsAtLastPresent, 3u) << joined;
     EXPECT_EQ(g.TekiHP, 0);
     EXPECT_EQ(g.form.Text1().text(), "zuの攻撃！");
     EXPECT_EQ(ArmedMode(g), 2);

@@ -73,8 +73,9 @@ void Defeat(Game& g) {
   SetValues(g, v);
   g.BossSen = 0;
   HPSousa(g);
-  // A save that fails has told the player and left the old save.dat whole; she plays on.
-  StSave(g);
+  // A save that fails tells the player and leaves the old save.dat whole; unlike the save of
+  // the field menu's quit, the game goes on at the town entrance.
+  SaveOrTell(g);
   // The field is not redrawn: the wipe's last picture stays until FieldMode draws the field.
   g.form.Timer1.setEnabled(true);
 }

@@ -41,12 +41,16 @@ std::string SaveFileText(const GameState& s) {
   return t;
 }
 
-void StSave(Game& g) {
+bool SaveOrTell(Game& g) {
   const std::string failed = ReplaceFile(g.folder / "save.dat", SaveFileText(g));
-  if (failed.empty()) return;
+  if (failed.empty()) return true;
   g.host.messageBox(kCaption, "ゲームを記録できませんでした。前の記録はそのまま残っています。\n" + failed,
                     plat::BoxIcon::Error);
-  EndWithoutSaving(g, ProgramEnd::Reason::SaveFailed);
+  return false;
+}
+
+void StSave(Game& g) {
+  if (!SaveOrTell(g)) EndWithoutSaving(g, ProgramEnd::Reason::SaveFailed);
 }
 
 }  // namespace veldara

@@ -16,5 +16,8 @@ std::string SaveFileText(const GameState& s);
 // Writes save.dat. When it cannot be written the old file stays whole, the player is told
 // and the program ends without saving (ProgramEnd SaveFailed).
 void StSave(Game& g);
+// Writes save.dat; when it cannot be written the old file stays whole and the player is told.
+// Returns whether the game was saved; the program goes on either way.
+bool SaveOrTell(Game& g);
 
 }  // namespace veldara
