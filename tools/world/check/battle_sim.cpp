@@ -3,80 +3,109 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_rules.h"
+#include "shell/saturate.h"
+
 namespace worldcheck {
 namespace {
 
-const double kMultiplier[10] = {1.0, 1.1, 1.22, 1.5, 1.8, 2.3, 1.2, 1.2, 1.2, 16.0};
+using namespace veldara;
 
 int fl(double v) { return int(std::floor(v)); }
-
-bool weakTo(int command, int kind) {
-  return (command == 6 && kind % 3 == 2) || (command == 7 && kind % 3 == 1) || (command == 8 && kind % 3 == 0);
-}
 
 // The bomb worth most against this enemy, or 0 for the plain attack.
 int chooseCommand(const Heroine& h, int kind, const Tactics& t) {
   if (!t.throwBombs) return 0;
   int best = 0;
-  for (int b = 1; b <= 9; ++b)
+  for (int b = 1; b <= kBombKinds; ++b)
     if (h.bombs[size_t(b)] > 0 && CommandFactor(b, kind) > CommandFactor(best, kind)) best = b;
   return best;
+}
+
+HeroineValues valuesOf(const Heroine& h) { return {h.hp, h.maxHp, h.pow, h.speed, h.coins}; }
+
+void setValues(Heroine& h, const HeroineValues& v) {
+  h.hp = v.hp;
+  h.maxHp = v.maxHp;
+  h.pow = v.pow;
+  h.speed = v.speed;
+  h.coins = v.coin;
 }
 
 struct Battle {
   Heroine& h;
   const Companion& c;
-  const veldara::EnemyTables& e;
+  const EnemyTables& e;
   int kind;
   Dice& dice;
-  int enemyHp = 0;
-  int enemyGauge = 0;
+  int16_t enemyHp = 0;
+  int16_t enemyGauge = 0;
   bool numbed = false;
 
-  void hitEnemy(int damage) { enemyHp = std::max(0, enemyHp - damage); }
+  void hitEnemy(int16_t damage) { enemyHp = HpAfterBlow(enemyHp, damage); }
 
+  // The game's draws: the goal, the special attack's chance, then the blow's two rolls. The
+  // cursor can reach goals 3 to 17; the player turns back a share of those normal blows.
   void enemyTurn(const Tactics& t) {
-    const int goal = fl(20 * dice.roll());
-    const bool special = dice.roll() > 0.8;
+    const int goal = fl(20 * double(dice.roll()));
+    const bool special = double(dice.roll()) > 0.8;
     const bool reachable = goal >= 3 && goal <= 17;
-    if (!special && reachable && dice.roll() < t.dodge) return;  // reflected
-    const double r1 = dice.roll(), r2 = dice.roll();
-    int damage = fl((1 + 0.1 * r1) * (special ? e.TekiSpPow[kind] : e.TekiPow[kind])) + fl(3 * r2);
-    if (!special && numbed) damage = fl(0.8 * damage);
-    h.hp = std::max(0, h.hp - damage);
+    if (!special && reachable && dice.choice() < t.dodge) return;  // reflected
+    const float r1 = dice.roll(), r2 = dice.roll();
+    const int16_t damage =
+        special ? EnemyBlow(e.TekiSpPow[kind], r1, r2, false) : EnemyBlow(e.TekiPow[kind], r1, r2, numbed);
+    h.hp = HpAfterBlow(h.hp, damage);
   }
 
+  // The game draws the hit's roll and addend after the command's animation, whose own draws
+  // (the salvos' blast places) change no value and are left out here.
   void heroineTurn(int command) {
-    if (command > 0) --h.bombs[size_t(command)];
-    const double r1 = dice.roll(), r2 = dice.roll();
-    int damage = fl((1 + 0.15 * r1) * h.pow * kMultiplier[command] / 2) + fl(3 * r2);
-    if (weakTo(command, kind)) damage *= 5;
-    hitEnemy(damage);
+    if (command > 0) h.bombs[size_t(command)] = AddSat(h.bombs[size_t(command)], -1);
+    const float r1 = dice.roll(), r2 = dice.roll();
+    hitEnemy(HeroineHit(command, h.pow, kind, r1, r2));
     companionTurn();
   }
 
-  int power() { return fl((1 + 0.15 * dice.roll()) * h.pow / 2); }
+  int16_t power() { return HitTerm(kCmdAttack, h.pow, dice.roll()); }
 
+  // Dad's actions as the story's battle rules give them.
   void companionTurn() {
-    const int act = fl(11 * dice.roll());
+    const int act = fl(11 * double(dice.roll()));
     if (!c.along || enemyHp == 0) return;
     switch (act) {
       case 1: {
-        const int base = power() + fl(3 * dice.roll());
-        hitEnemy(fl((dice.roll() + 0.3) * base));
+        const float r1 = dice.roll(), r2 = dice.roll();
+        const int base = HeroineHit(kCmdAttack, h.pow, kind, r1, r2);
+        hitEnemy(Saturate(fl((double(dice.roll()) + 0.3) * base)));
         break;
       }
       case 2: if (c.has(79)) enemyGauge = 1; break;
-      case 3: if (c.has(78)) enemyHp = fl(enemyHp * 0.7); break;
-      case 4: if (c.has(76)) { const int p = power(); hitEnemy(6 * p + fl(3 * dice.roll())); } break;
-      case 5: if (c.has(75)) h.maxHp += 5, h.pow += 5, h.speed += 5; break;
+      case 3: if (c.has(78)) enemyHp = int16_t(fl(enemyHp * 0.7)); break;
+      case 4:
+        if (c.has(76)) {
+          const int p = power();
+          hitEnemy(Saturate(6 * p + fl(3 * double(dice.roll()))));
+        }
+        break;
+      case 5:
+        if (c.has(75)) {
+          h.maxHp = AddSat(h.maxHp, 5);
+          h.pow = AddSat(h.pow, 5);
+          h.speed = AddSat(h.speed, 5);
+        }
+        break;
       case 6: if (c.has(74)) numbed = true; break;
-      case 7: if (c.has(73)) ++h.bombs[size_t(fl(5 * dice.roll()) + 1)]; break;
+      case 7:
+        if (c.has(73)) {
+          int16_t& held = h.bombs[size_t(fl(5 * double(dice.roll())) + 1)];
+          held = AddSat(held, 1);
+        }
+        break;
       case 8:
         if (c.has(72))
-          for (int n = fl(6 * dice.roll()) + 2; n > 0; --n) hitEnemy(fl(7 * dice.roll()) + 5);
+          for (int n = fl(6 * double(dice.roll())) + 2; n > 0; --n) hitEnemy(int16_t(fl(7 * double(dice.roll())) + 5));
         break;
-      case 10: if (c.has(77)) h.hp = std::min(h.maxHp, h.hp + h.maxHp / 3); break;
+      case 10: if (c.has(77)) h.hp = std::min(h.maxHp, AddSat(h.hp, h.maxHp / 3)); break;
       default: break;
     }
   }
@@ -85,44 +114,39 @@ struct Battle {
 }  // namespace
 
 double CommandFactor(int command, int enemyKind) {
-  return kMultiplier[command] * (weakTo(command, enemyKind) ? 5.0 : 1.0);
+  return (command == kCmdAttack ? 1.0 : HitMultiplier(command)) * (ElementalWeakness(command, enemyKind) ? 5.0 : 1.0);
 }
 
-Outcome Fight(Heroine& h, const Companion& c, const veldara::EnemyTables& e, int kind, const Tactics& t, Dice& dice) {
+Outcome Fight(Heroine& h, const Companion& c, const EnemyTables& e, int kind, const Tactics& t, Dice& dice) {
   Battle b{h, c, e, kind, dice};
   b.enemyHp = e.TekiMaxHP[kind];
-  const int gaugeMax = (e.TekiSpeed[kind] + h.speed) * 4;  // fixed at the start
-  int heroineGauge = 0;
+  const int16_t gaugeMax = GaugeThreshold(e.TekiSpeed[kind], h.speed);  // fixed at the start
+  int16_t heroineGauge = 0;
   bool heroineSide = true;
   for (long tick = 0; tick < 200000; ++tick) {
-    const double r = dice.roll();
-    if (heroineSide) heroineGauge += fl((1 + 0.5 * r) * h.speed / 2);
-    else b.enemyGauge += fl((1 + 0.5 * r) * e.TekiSpeed[kind]);
+    // The tick of the battle's clock, step for step as the game's.
+    const float r = dice.roll();
+    if (heroineSide) heroineGauge = AddSat(heroineGauge, HeroineGaugeGain(h.speed, r));
+    else b.enemyGauge = AddSat(b.enemyGauge, EnemyGaugeGain(e.TekiSpeed[kind], r));
     heroineSide = !heroineSide;
-    if (b.enemyGauge > gaugeMax && b.enemyHp != 0) {
-      b.enemyGauge -= gaugeMax;
-      b.enemyTurn(t);
-    }
-    if (heroineGauge > gaugeMax) {
-      heroineGauge -= gaugeMax;
-      if (h.hp > 0 && h.hp < t.fleeBelow * h.maxHp) return Outcome::Fled;
-      if (h.hp > 0) b.heroineTurn(chooseCommand(h, kind, t));
+    if (b.enemyHp != 0 && TakeFullGauge(b.enemyGauge, gaugeMax)) b.enemyTurn(t);
+    if (TakeFullGauge(heroineGauge, gaugeMax)) {
+      if (h.hp < t.fleeBelow * h.maxHp) return Outcome::Fled;
+      b.heroineTurn(chooseCommand(h, kind, t));
       continue;  // the victory or the defeat is found on the next tick
     }
     if (b.enemyHp < 1) {
-      h.coins += e.TekiCoin[kind];
-      const int g = fl(3 * dice.roll()) + 1;
-      (g == 1 ? h.pow : g == 2 ? h.maxHp : h.speed) += e.TekiBonus[kind];
-      h.pow = std::min(h.pow, 600);
-      h.speed = std::min(h.speed, 600);
+      h.coins = AddSat(h.coins, e.TekiCoin[kind]);
+      HeroineValues v = valuesOf(h);
+      ApplyGrowth(v, GrowthKind(dice.roll()), e.TekiBonus[kind]);
+      setValues(h, v);
       ++h.won;
       return Outcome::Won;
     }
     if (h.hp < 1) {
-      h.hp = 1;
-      h.pow = fl(0.9 * h.pow);
-      h.speed = fl(0.9 * h.speed);
-      h.coins = fl(0.5 * h.coins);
+      HeroineValues v = valuesOf(h);
+      ApplyDefeatPenalties(v);
+      setValues(h, v);
       return Outcome::Lost;
     }
   }

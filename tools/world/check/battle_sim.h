@@ -1,28 +1,36 @@
 // A simulation of one battle under the game's rules: the two time gauges, the enemy's normal
 // and special blows with the dodge game, the heroine's attack and bombs, the companion's
-// actions, the victory's coins and growth, and the defeat's penalties.
+// actions, the victory's coins and growth, and the defeat's penalties. The gauges, blows,
+// hits, growth and penalties are the game's own rule functions, and the battle's numbers come
+// from the game's generator in the game's order; only the player's choices have a generator
+// of their own.
 #pragma once
 #include <array>
-#include <random>
+#include <cstdint>
 
+#include "shell/random.h"
 #include "shell/world_tables.h"
 
 namespace worldcheck {
 
-// Uniform numbers in [0, 1) of single precision, as the game draws them.
+// The battle's random numbers, drawn as the game draws them, and the player's, apart.
 class Dice {
  public:
-  explicit Dice(unsigned seed) : gen_(seed) {}
-  double roll() { return double(std::uniform_real_distribution<float>(0.0f, 1.0f)(gen_)); }
+  explicit Dice(unsigned seed) : game_(seed), player_(seed ^ 0x9E3779B9u) {}
+  // The game's next draw: uniform in [0, 1) of single precision.
+  float roll() { return game_(); }
+  // The player's own chance, which the game never sees.
+  float choice() { return player_(); }
 
  private:
-  std::mt19937 gen_;
+  veldara::Random game_;
+  veldara::Random player_;
 };
 
 struct Heroine {
-  int hp = 28, maxHp = 28, pow = 21, speed = 17, coins = 20;
-  std::array<int, 10> bombs{};  // 1..9 used
-  int won = 0;                  // battles won
+  int16_t hp = 28, maxHp = 28, pow = 21, speed = 17, coins = 20;
+  std::array<int16_t, 10> bombs{};  // 1..9 used
+  int won = 0;                      // battles won
 };
 
 // Dad's part: whether he travels along and which skill books he has read (flags 72..79).

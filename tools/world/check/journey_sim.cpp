@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/battle_rules.h"
 #include "talk_table.h"
 
 namespace worldcheck {
@@ -35,8 +36,9 @@ struct Walker {
   void walk(const std::vector<int>& maps, const Companion& c) {
     for (int map : maps) {
       if (--encounter > 0) continue;
-      encounter = int(std::floor(30 * dice.roll())) + 10;
-      const int kind = w.tables.MapEnemy[map][int(std::floor(3 * dice.roll()))];
+      // The field's new counter, then the battle start's choice of the map's enemy.
+      encounter = veldara::EncounterCount(dice.roll(), 30);
+      const int kind = w.tables.MapEnemy[map][int(std::floor(3 * double(dice.roll())))];
       ++battles, ++randomBattles, ++stageBattles;
       if (Fight(h, c, w.enemies, kind, o.random, dice) == Outcome::Won) ++randomWins, ++stageWins;
       if (h.hp < o.restBelow * h.maxHp) h.hp = h.maxHp;  // back to the town or a healing spot
@@ -56,7 +58,7 @@ void BuyBombs(Heroine& h, int bossKind) {
       if (kPrice[b] <= h.coins && v > value) best = b, value = v;
     }
     if (best == 0) return;
-    h.coins -= kPrice[best];
+    h.coins = int16_t(h.coins - kPrice[best]);
     ++h.bombs[size_t(best)];
   }
 }
@@ -87,7 +89,7 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
   Dice dice(o.seed);
   for (int run = 0; run < o.runs; ++run) {
     Walker walker{w, o, dice};
-    walker.encounter = int(std::floor(20 * dice.roll())) + 10;
+    walker.encounter = veldara::EncounterCount(dice.roll(), 20);
     size_t boss = 0;
     bool gaveUp = false;
     for (const StoryEvent& ev : story.path) {
@@ -134,15 +136,15 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
     BossStage& s = r.bosses[i];
     const double* acc = &sums[i * 8];
     const double n = std::max(1.0, acc[6]);  // the runs that got this far
-    s.before.maxHp = s.before.hp = int(std::lround(acc[0] / n));
-    s.before.pow = int(std::lround(acc[1] / n));
-    s.before.speed = int(std::lround(acc[2] / n));
+    s.before.maxHp = s.before.hp = int16_t(std::lround(acc[0] / n));
+    s.before.pow = int16_t(std::lround(acc[1] / n));
+    s.before.speed = int16_t(std::lround(acc[2] / n));
     s.battlesBefore = acc[3] / n;
     s.attempts = acc[5] / n;
     s.randomWinRate = acc[7] / n;
     Heroine bought = s.before;
     bought.coins = 0;
-    for (size_t b = 1; b <= 9; ++b) bought.bombs[b] = int(std::lround(bombSums[i][b] / n));
+    for (size_t b = 1; b <= 9; ++b) bought.bombs[b] = int16_t(std::lround(bombSums[i][b] / n));
     s.before = bought;
     s.winRate = BossWinRate(bought, s.companion, w.enemies, s.kind, o.boss, 2000, o.seed + 7 * unsigned(i));
   }
