@@ -73,21 +73,20 @@ TEST(BattleRules, AGaugeActsOnlyAboveTheThresholdAndKeepsTheExcess) {
 }
 
 TEST(BattleRules, VictoryGrowthStopsAttackAndSpeedAt600) {
+  using Values = std::array<int16_t, 3>;  // attack, maximum HP, speed
   const struct {
     int kind;
-    HeroineValues before, after;
+    Values before, after;
   } cases[] = {
-      {1, {5, 40, 595, 30, 0}, {5, 40, 600, 30, 0}},
-      {3, {5, 40, 30, 598, 0}, {5, 40, 30, 600, 0}},
-      {2, {5, 32760, 30, 30, 0}, {5, 32767, 30, 30, 0}},  // no cap, but 16 bits
-      {2, {5, 40, 700, 30, 0}, {5, 50, 600, 30, 0}},      // the cap holds whatever grew
+      {1, {595, 40, 30}, {600, 40, 30}},
+      {3, {30, 40, 598}, {30, 40, 600}},
+      {2, {30, 32760, 30}, {30, 32767, 30}},  // no cap, but 16 bits
+      {2, {700, 40, 30}, {600, 50, 30}},      // the cap holds whatever grew
   };
   for (const auto& c : cases) {
-    HeroineValues v = c.before;
-    ApplyGrowth(v, c.kind, 10);
-    EXPECT_EQ((std::array{v.hp, v.maxHp, v.pow, v.speed}),
-              (std::array{c.after.hp, c.after.maxHp, c.after.pow, c.after.speed}))
-        << c.kind;
+    Values v = c.before;
+    ApplyGrowth(c.kind, 10, v[0], v[1], v[2]);
+    EXPECT_EQ(v, c.after) << c.kind;
   }
   EXPECT_EQ(GrowthKind(0), 1);
   EXPECT_EQ(GrowthKind(0.34f), 2);
@@ -95,9 +94,9 @@ TEST(BattleRules, VictoryGrowthStopsAttackAndSpeedAt600) {
 }
 
 TEST(BattleRules, DefeatLeavesOneHpAndCutsAttackSpeedAndCoins) {
-  HeroineValues v{0, 28, 21, 17, 25};
-  ApplyDefeatPenalties(v);
-  EXPECT_EQ((std::array{v.hp, v.maxHp, v.pow, v.speed, v.coin}), (std::array<int16_t, 5>{1, 28, 18, 15, 12}));
+  std::array<int16_t, 4> v{0, 21, 17, 25};  // HP, attack, speed, coins
+  ApplyDefeatPenalties(v[0], v[1], v[2], v[3]);
+  EXPECT_EQ(v, (std::array<int16_t, 4>{1, 18, 15, 12}));
 }
 
 TEST(BattleRules, HpNeverFallsBelowZero) {

@@ -19,16 +19,6 @@ namespace {
 
 constexpr int kDefeatSound = 3;
 
-HeroineValues ValuesOf(const Game& g) { return {g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed, g.TosCoin}; }
-
-void SetValues(Game& g, const HeroineValues& v) {
-  g.TosHP = v.hp;
-  g.TosMaxHP = v.maxHp;
-  g.TosPow = v.pow;
-  g.TosSpeed = v.speed;
-  g.TosCoin = v.coin;
-}
-
 void Victory(Game& g) {
   const int16_t coin = g.TekiCoin[g.TekiNo];
   const int16_t bonus = g.TekiBonus[g.TekiNo];
@@ -41,9 +31,7 @@ void Victory(Game& g) {
   WaitTime(g, 20);
   // One draw: which value grows.
   const int kind = GrowthKind(g.Rnd());
-  HeroineValues v = ValuesOf(g);
-  ApplyGrowth(v, kind, bonus);
-  SetValues(g, v);
+  ApplyGrowth(kind, bonus, g.TosPow, g.TosMaxHP, g.TosSpeed);
   // The line names the whole bonus, also when a cap cut the gain.
   g.MsgText = g.NouryokuName[kind] + WideDigits(bonus) + "ポイント上がった！";
   TextBNotMoving(g);
@@ -68,9 +56,7 @@ void Defeat(Game& g) {
   g.PosY = 9;
   g.form.Timer2.setEnabled(false);
   CloseMessageWindow(g);
-  HeroineValues v = ValuesOf(g);
-  ApplyDefeatPenalties(v);
-  SetValues(g, v);
+  ApplyDefeatPenalties(g.TosHP, g.TosPow, g.TosSpeed, g.TosCoin);
   g.BossSen = 0;
   HPSousa(g);
   // A save that fails tells the player and leaves the old save.dat whole; unlike the save of

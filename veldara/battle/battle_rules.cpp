@@ -74,18 +74,18 @@ int16_t HpAfterBlow(int16_t hp, int16_t damage) {
 
 int GrowthKind(float r) { return int(std::floor(3 * double(r))) + 1; }
 
-void ApplyGrowth(HeroineValues& v, int kind, int16_t bonus) {
-  int16_t& grown = kind == 1 ? v.pow : kind == 2 ? v.maxHp : v.speed;
+void ApplyGrowth(int kind, int16_t bonus, int16_t& pow, int16_t& maxHp, int16_t& speed) {
+  int16_t& grown = kind == 1 ? pow : kind == 2 ? maxHp : speed;
   grown = AddSat(grown, bonus);
-  v.pow = std::min(v.pow, kGrowthCap);
-  v.speed = std::min(v.speed, kGrowthCap);
+  pow = std::min(pow, kGrowthCap);
+  speed = std::min(speed, kGrowthCap);
 }
 
-void ApplyDefeatPenalties(HeroineValues& v) {
-  v.hp = 1;
-  v.pow = Floor16(0.9 * v.pow);
-  v.speed = Floor16(0.9 * v.speed);
-  v.coin = Floor16(0.5 * v.coin);
+void ApplyDefeatPenalties(int16_t& hp, int16_t& pow, int16_t& speed, int16_t& coin) {
+  hp = 1;
+  pow = Floor16(0.9 * pow);
+  speed = Floor16(0.9 * speed);
+  coin = Floor16(0.5 * coin);
 }
 
 }  // namespace veldara

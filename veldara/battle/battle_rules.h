@@ -52,13 +52,10 @@ int16_t HpAfterBlow(int16_t hp, int16_t damage);
 
 // The value a victory raises for draw r: 1 attack, 2 maximum HP, 3 speed.
 int GrowthKind(float r);
-// The heroine's values that a battle's end changes.
-struct HeroineValues {
-  int16_t hp, maxHp, pow, speed, coin;
-};
-// Raises value `kind` by `bonus`, then caps attack and speed at 600 whatever grew.
-void ApplyGrowth(HeroineValues& v, int kind, int16_t bonus);
+// Raises value `kind` (attack, maximum HP or speed) by `bonus`, then caps attack and speed at
+// 600 whatever grew.
+void ApplyGrowth(int kind, int16_t bonus, int16_t& pow, int16_t& maxHp, int16_t& speed);
 // A lost battle: HP 1, attack and speed 90 %, coins half, each floored; maximum HP kept.
-void ApplyDefeatPenalties(HeroineValues& v);
+void ApplyDefeatPenalties(int16_t& hp, int16_t& pow, int16_t& speed, int16_t& coin);
 
 }  // namespace veldara

@@ -22,16 +22,6 @@ int chooseCommand(const Heroine& h, int kind, const Tactics& t) {
   return best;
 }
 
-HeroineValues valuesOf(const Heroine& h) { return {h.hp, h.maxHp, h.pow, h.speed, h.coins}; }
-
-void setValues(Heroine& h, const HeroineValues& v) {
-  h.hp = v.hp;
-  h.maxHp = v.maxHp;
-  h.pow = v.pow;
-  h.speed = v.speed;
-  h.coins = v.coin;
-}
-
 struct Battle {
   Heroine& h;
   const Companion& c;
@@ -137,16 +127,12 @@ Outcome Fight(Heroine& h, const Companion& c, const EnemyTables& e, int kind, co
     }
     if (b.enemyHp < 1) {
       h.coins = AddSat(h.coins, e.TekiCoin[kind]);
-      HeroineValues v = valuesOf(h);
-      ApplyGrowth(v, GrowthKind(dice.roll()), e.TekiBonus[kind]);
-      setValues(h, v);
+      ApplyGrowth(GrowthKind(dice.roll()), e.TekiBonus[kind], h.pow, h.maxHp, h.speed);
       ++h.won;
       return Outcome::Won;
     }
     if (h.hp < 1) {
-      HeroineValues v = valuesOf(h);
-      ApplyDefeatPenalties(v);
-      setValues(h, v);
+      ApplyDefeatPenalties(h.hp, h.pow, h.speed, h.coins);
       return Outcome::Lost;
     }
   }
