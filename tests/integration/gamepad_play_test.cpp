@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <functional>
 
 #include "pad/deferred_padlink.h"
@@ -48,7 +51,7 @@ void pushClick(int x, int y) {
   }
 }
 
-TEST(GamepadPlay, TheStickWalksButtonOneOpensTheMenuAndButtonTwoClosesIt) {
+TEST(GamepadPlay, ButtonOneConfirmsTheStoryTheStickWalksButtonOneOpensTheMenuAndButtonTwoClosesIt) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   test::TestWorld world;
   world.write();
@@ -59,7 +62,15 @@ TEST(GamepadPlay, TheStickWalksButtonOneOpensTheMenuAndButtonTwoClosesIt) {
   double firstRead = -1;
   bool menuOpened = false, menuClosedAgain = false, quitSent = false;
   int16_t xAfterWalk = 0;
+  std::set<std::string> storyLines;
   host.setPad(std::make_unique<PlayedPad>(host, [&](double now) {
+    // The opening story reads the stick only while a line waits: button A, pressed and let go
+    // every 80 ms, confirms each line.
+    if (firstRead < 0 && game->form.Label1().visible()) {
+      storyLines.insert(game->form.Text1().text());
+      gamepad.button(VirtualJoystick::kPadA, std::fmod(now, 0.08) < 0.04);
+      return;
+    }
     if (firstRead < 0) firstRead = now;
     const double t = now - firstRead;
     gamepad.axis(SDL_CONTROLLER_AXIS_LEFTX, t < 0.4 ? 32767 : 0);
@@ -79,6 +90,7 @@ TEST(GamepadPlay, TheStickWalksButtonOneOpensTheMenuAndButtonTwoClosesIt) {
   game = &g;
   pushClick(184 + 120, 168 + 16);  // "はじめから"
   EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
+  EXPECT_EQ(storyLines.size(), 28u);
   EXPECT_GT(firstRead, 0);
   EXPECT_EQ(g.LastMuki, 2);  // she walked right
   EXPECT_NE(xAfterWalk, 11);

@@ -35,9 +35,10 @@ TEST(Exit, AFailedSaveFromTheFieldMenuEndsTheProgramWithAnErrorStatus) {
   auto [x, y] = GameFixture::buttonCentre(0);
   const double t = fx.host.now();
   fx.host.click(x, y, t + 0.5);
-  fx.host.tap(Key::Esc, t + 1.0);    // the field menu opens on "話す"
-  fx.host.tap(Key::Up, t + 1.5);     // up from the top line: "記録／終了"
-  fx.host.tap(Key::Space, t + 2.0);
+  fx.host.onIdle = fx.linePlayer(nullptr);  // through the opening story
+  fx.host.tap(Key::Esc, t + 10.0);    // the field menu opens on "話す"
+  fx.host.tap(Key::Up, t + 10.5);     // up from the top line: "記録／終了"
+  fx.host.tap(Key::Space, t + 11.0);
   const ProgramEnd::Reason reason = RunGame(g);
   EXPECT_EQ(reason, ProgramEnd::Reason::SaveFailed);
   EXPECT_NE(ExitStatus(reason), 0);
@@ -65,9 +66,10 @@ TEST(Exit, ClosingTheWindowEndsWithoutSaving) {
   const std::string before = fx.world.readFile("save.dat");
   auto [x, y] = GameFixture::buttonCentre(0);
   fx.host.click(x, y, fx.host.now() + 0.5);
-  fx.host.requestClose(fx.host.now() + 2);
+  fx.confirmLines();  // through the opening story
+  fx.host.requestClose(fx.host.now() + 30);
   EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
-  EXPECT_TRUE(g.form.Ap(0).visible());  // the game had started
+  EXPECT_TRUE(g.form.Timer1.Enabled());  // the game was on the field
   EXPECT_EQ(fx.world.readFile("save.dat"), before);
   EXPECT_EQ(fx.host.headlessSound().frees, 21);
   EXPECT_EQ(fx.host.headlessSound().terminations, 1);

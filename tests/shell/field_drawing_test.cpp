@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "field_pixels.h"
 #include "game_fixture.h"
 #include "shell/waits.h"
 
@@ -9,14 +10,7 @@ namespace veldara {
 namespace {
 
 using test::GameFixture;
-
-// The pixel that cell (x, y) of tile `tile` puts at its offset (i, j), or `under` where the
-// tile is transparent.
-uint32_t tilePixel(Game& g, int tile, int i, int j, uint32_t under) {
-  const plat::Surface& sheet = *g.dd.surface(g.Surf[2]);
-  const uint32_t p = sheet.at(32 * g.TileSx[tile] + i, 32 * g.TileSy[tile] + j);
-  return p == sheet.colorKey ? under : p;
-}
+using test::TilePixel;
 
 class FieldDrawing : public ::testing::Test {
  protected:
@@ -40,11 +34,11 @@ TEST_F(FieldDrawing, CellsLieAt32xMinus42And32yMinus30) {
         for (int i : {10, 20, 31}) {
           const int px = CellX(x) + i, py = CellY(y) + j;
           if (px >= back.width) continue;
-          ASSERT_EQ(back.at(px, py), tilePixel(*g, tile, i, j, 0)) << x << "," << y;
+          ASSERT_EQ(back.at(px, py), TilePixel(*g, tile, i, j, 0)) << x << "," << y;
         }
     }
   // Column 1 starts 10 pixels left of the window: its first visible pixel is the tile's 11th.
-  EXPECT_EQ(back.at(0, CellY(5) + 4), tilePixel(*g, g->MapTile[0][1][5], 10, 4, 0));
+  EXPECT_EQ(back.at(0, CellY(5) + 4), TilePixel(*g, g->MapTile[0][1][5], 10, 4, 0));
   // Rows 0..1 and 450..452 stay black.
   for (int x = 0; x < 470; x += 7) {
     EXPECT_EQ(back.at(x, 0), 0u);
@@ -55,14 +49,8 @@ TEST_F(FieldDrawing, CellsLieAt32xMinus42And32yMinus30) {
 
 TEST_F(FieldDrawing, HeroineFacesMukiInMapWriteAndLastMukiInDrawHeroine) {
   const plat::Surface& back = *g->dd.surface(0);
-  const plat::Surface& sheet = *g->dd.surface(g->Surf[3]);
   auto heroineShows = [&](int direction) {
-    for (int j = 0; j < 32; ++j)
-      for (int i = 0; i < 32; ++i) {
-        const uint32_t p = sheet.at(32 + i, 32 * (direction - 1) + j);
-        if (p != sheet.colorKey && back.at(CellX(g->PosX) + i, CellY(g->PosY) + j) != p) return false;
-      }
-    return true;
+    return test::HeroineShownAt(*g, back, CellX(g->PosX), CellY(g->PosY), direction);
   };
   g->Muki = 2;
   MapWrite(*g);
@@ -77,7 +65,7 @@ TEST_F(FieldDrawing, HeroineFacesMukiInMapWriteAndLastMukiInDrawHeroine) {
   for (int j = 0; j < 32; ++j)
     for (int i = 0; i < 32; ++i)
       ASSERT_EQ(back.at(CellX(g->PosX) + i, CellY(g->PosY) + j),
-                tilePixel(*g, g->MapTile[0][g->PosX][g->PosY], i, j, 0));
+                TilePixel(*g, g->MapTile[0][g->PosX][g->PosY], i, j, 0));
 }
 
 TEST_F(FieldDrawing, PresentKeepsTheControlsInFront) {

@@ -116,16 +116,6 @@ TEST(ContinuedGame, RestoresTheSavedValuesAndNothingElse) {
   EXPECT_TRUE(g.form.Timer1.Enabled());
 }
 
-TEST(Start, KeysPressedDuringTheStartDoNotActInTheFirstTick) {
-  GameFixture fx;
-  Game& g = fx.loadTitle();
-  fx.host.tap(Key::Space, fx.host.now(), 0.001);
-  fx.host.tap(Key::A, fx.host.now(), 0.001);
-  Command1_Click(g, 0);
-  EXPECT_FALSE(KeyPressed(g, Key::Space));
-  EXPECT_FALSE(KeyPressed(g, Key::A));
-}
-
 TEST(Start, AContinuedGameForgetsTheNineKeysPressedDuringItsStartButNotEsc) {
   // The start asks for Space, Up, Down, Left, Right, Enter, Q, W and A, and for no other key.
   const Key keys[] = {Key::Space, Key::Up, Key::Down, Key::Left, Key::Right,

@@ -118,6 +118,7 @@ TEST_F(TitleButtons, AGreyedContinueTakesNoFocus) {
     press(k);
     EXPECT_EQ(focusMark(), 0);
   }
+  host().onIdle = fixture->linePlayer(nullptr);  // through the opening story
   press(Key::Space);
   ASSERT_TRUE(started());
   EXPECT_EQ(g->MapNo, 0);  // a new game

@@ -18,22 +18,35 @@ Game& GameFixture::loadTitle() {
 
 Game& GameFixture::startFrom(int index) {
   loadTitle();
-  Command1_Click(*game, index);
+  if (index != 0) {
+    Command1_Click(*game, index);
+    return *game;
+  }
+  // A new game tells the opening story first: a player confirms its lines as they come, then
+  // hands the field over to the test's own player.
+  auto testsPlayer = std::move(host.onIdle);
+  host.onIdle = linePlayer(nullptr);
+  Command1_Click(*game, 0);
+  host.onIdle = std::move(testsPlayer);
+  // The record of sounds starts at the hand-over, as it does for a continued game.
+  host.headlessSound().played.clear();
   return *game;
 }
 
-void GameFixture::confirmLines() {
-  host.onIdle = [this](plat::HeadlessHost& h) {
+std::function<void(plat::HeadlessHost&)> GameFixture::linePlayer(std::vector<std::string>* record) {
+  return [this, record](plat::HeadlessHost& h) {
     if (!game || !game->form.Label1().visible()) return;
     // One press and one release for each line that waits with its "▼".
     if (h.keys().isDown(plat::Key::Space)) {
       h.keys().release(plat::Key::Space);
     } else {
-      lines.push_back(game->form.Text1().text());
+      if (record) record->push_back(game->form.Text1().text());
       h.keys().press(plat::Key::Space);
     }
   };
 }
+
+void GameFixture::confirmLines() { host.onIdle = linePlayer(&lines); }
 
 void GameFixture::tapNow(plat::Key k) {
   host.keys().press(k);

@@ -1,5 +1,6 @@
 // A fresh game on the headless host over a test world.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@ class GameFixture {
   Game& make();
   // Makes the game and runs Form_Load; the title shows.
   Game& loadTitle();
-  // Makes the game and starts it from title button `index`, as a click would.
+  // Makes the game and starts it from title button `index`, as a click would. A new game's
+  // opening story is played through, each line confirmed, before it returns; the sounds
+  // played are recorded from then on.
   Game& startFrom(int index);
 
   // From now on a player confirms every message line that waits, pressing Space once for
@@ -26,6 +29,10 @@ class GameFixture {
   void confirmLines();
   // A key pressed and let go before the next read: it reads pressed once.
   void tapNow(plat::Key k);
+
+  // A player that confirms every line that waits, pressing Space once for each, and records
+  // the lines in `record` when it is given.
+  std::function<void(plat::HeadlessHost&)> linePlayer(std::vector<std::string>* record);
 
   // The centre of title button `index` in the window.
   static std::pair<int, int> buttonCentre(int index);

@@ -55,6 +55,9 @@ std::string MadeWith() {
          std::to_string(ttf->patch);
 }
 
+// A new game's opening story has 28 lines that wait for a confirm.
+constexpr size_t kOpeningLines = 28;
+
 // A saved game of a new game's values at `map` (x, y).
 std::string SaveAt(int map, int x, int y) {
   GameState s;
@@ -187,8 +190,8 @@ TEST_F(FrameTraces, TheTownARumourAndAPurchase) {
            Tap("leave the town", Key::Space),
            Close(),
        });
-  ASSERT_EQ(player->lines().size(), 2u);
-  EXPECT_EQ(player->lines()[1], "zuはミニマムボムを買った。");
+  ASSERT_EQ(player->lines().size(), kOpeningLines + 2);
+  EXPECT_EQ(player->lines()[kOpeningLines + 1], "zuはミニマムボムを買った。");
   EXPECT_EQ((std::vector<int>{game->TosCoin, game->BombNum[1]}), (std::vector<int>{10, 1}));
   EXPECT_TRUE(game->form.Timer1.Enabled());
 }
@@ -217,7 +220,8 @@ TEST_F(FrameTraces, TheFieldMenuInventoryWalkingSpeedAboutAndSaveAndQuit) {
            Tap("save and quit", Key::Space),
        },
        ProgramEnd::Reason::Endmae);
-  EXPECT_EQ(player->lines().size(), 5u + 1u);  // the inventory's five lines and the title line
+  // The opening story's lines, the inventory's five lines and the title line.
+  EXPECT_EQ(player->lines().size(), kOpeningLines + 5 + 1);
   EXPECT_EQ(game->WaitType, 2);
   const std::string saved = world.readSave();
   EXPECT_EQ(saved.substr(0, saved.find('\r')), "28,28,21,17,20,0,11,8,0");

@@ -10,7 +10,5 @@ void OverheardScene(Game& g);
 void ForestRefusal(Game& g);
 // The lost forest is quiet, too quiet.
 void QuietForestScene(Game& g);
-// Shows each line with the confirm wait.
-void PlayLines(Game& g, std::initializer_list<const char*> lines);
 
 }  // namespace veldara

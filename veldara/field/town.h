@@ -11,6 +11,11 @@ constexpr int kTownRumourCursor = 20;
 constexpr int kTownLeaveCursor = 19;
 constexpr int kTownBottomCursor = 12;
 
+// The town entrance: a step onto this cell of map 0 opens the town.
+constexpr int kTownEntranceMap = 0;
+constexpr int kTownEntranceX = 11;
+constexpr int kTownEntranceY = 9;
+
 // Opens the town over the field and arms the town mode.
 void HomeTown(Game& g);
 // One tick of the town mode.

@@ -46,7 +46,7 @@ void MapScroll(Game& g) {
 }
 
 void MapIvent(Game& g) {
-  if (g.MapNo == 0 && g.PosX == 11 && g.PosY == 9) HomeTown(g);
+  if (g.MapNo == kTownEntranceMap && g.PosX == kTownEntranceX && g.PosY == kTownEntranceY) HomeTown(g);
   // Below row 6 map 28 becomes map 31 without a redraw: the two look the same there.
   if (g.MapNo == 28 && g.PosY > 6) g.MapNo = 31;
   if (g.IventFlag[OverheardFlag] == 0 && g.MapNo == 19) {

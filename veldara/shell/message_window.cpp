@@ -26,6 +26,13 @@ void TextMoving(Game& g) {
   f.Label1().Refresh();
 }
 
+void PlayLines(Game& g, std::span<const char* const> lines) {
+  for (const char* line : lines) {
+    g.MsgText = line;
+    TextMoving(g);
+  }
+}
+
 void TextNotMoving(Game& g) {
   Form1& f = g.form;
   f.Text1().show();

@@ -1,5 +1,7 @@
 // The message window and the status panel.
 #pragma once
+#include <span>
+
 #include "shell/game.h"
 
 namespace veldara {
@@ -7,6 +9,8 @@ namespace veldara {
 // Shows MsgText on line 1 with "▼" and waits for the confirm input to be released, pressed
 // and released; then plays sound 1. The window stays open.
 void TextMoving(Game& g);
+// Shows the lines one after another, each with TextMoving.
+void PlayLines(Game& g, std::span<const char* const> lines);
 // Writes MsgText on line 1 and empties line 2; no wait.
 void TextNotMoving(Game& g);
 // Writes MsgText on line 2; no wait.

@@ -5,6 +5,7 @@
 
 #include "battle/battle_rules.h"
 #include "field/field_drawing.h"
+#include "field/opening_story.h"
 #include "field/rumours.h"
 #include "field/story_map_changes.h"
 #include "shell/data_file.h"
@@ -61,14 +62,13 @@ void SetUpGame(Game& g) {
   MapChange(g);
 }
 
-// Hides the title picture and has the window repainted at once.
+}  // namespace
+
 void HideTitlePicture(Game& g) {
   g.form.Image2().hide();
   g.form.Image2().Refresh();
   g.window.pump();
 }
-
-}  // namespace
 
 void StartupFailure(Game& g, const std::string& message) {
   std::fprintf(stderr, "veldara: %s\n", message.c_str());
@@ -142,13 +142,7 @@ void Start(Game& g) {
   for (int k = 0; k <= 9; ++k) g.BombNum[k] = 0;
   g.MapNo = 63;
   SetUpGame(g);
-  // The opening story is not told yet: the heroine wakes where it leaves her, on the town
-  // entrance.
-  HideTitlePicture(g);
-  g.MapNo = 0;
-  g.PosX = 11;
-  g.PosY = 9;
-  MapWrite(g);
+  OpeningStory(g);
   WIven(g);
   g.form.Timer1.setEnabled(true);
 }
