@@ -45,6 +45,14 @@ class TestWorld {
   std::array<TestEnemy, 18> enemies;
   std::vector<int> save;                         // the 98 values of save.dat
 
+  // A saved game to continue, standing on map `map` (x, y) with `hp` hit points.
+  void saveAt(int map, int x, int y, int hp = 20) {
+    save[0] = hp;
+    save[5] = map;
+    save[6] = x;
+    save[7] = y;
+  }
+
  private:
   std::filesystem::path folder_;
 };

@@ -79,7 +79,7 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
   JourneyResult r;
   for (const StoryEvent& ev : story.path) {
     const TalkRow& row = TalkTable()[ev.row - 1];
-    if (row.boss >= 0) r.bosses.push_back({row.boss, w.enemies.TekiName[row.boss]});
+    if (row.bossKind >= 0) r.bosses.push_back({row.bossKind, w.enemies.TekiName[row.bossKind]});
   }
   std::vector<double> sums(r.bosses.size() * 8, 0.0);
   std::vector<std::array<double, 10>> bombSums(r.bosses.size(), std::array<double, 10>{});
@@ -100,14 +100,14 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
         if (w.tables.MapEnemy[m][0] >= 0) stretch.insert(stretch.end(), size_t(o.exploreSteps), m);
       stretch.insert(stretch.end(), ev.mapsWalked.begin(), ev.mapsWalked.end());
       walker.walk(stretch, c);
-      if (row.boss < 0) continue;
+      if (row.bossKind < 0) continue;
       sums[boss * 8 + 7] += walker.stageBattles ? double(walker.stageWins) / walker.stageBattles : 1.0;
       walker.stageBattles = walker.stageWins = 0;
       int attempts = 0;
       while (true) {
         Heroine& h = walker.h;
         h.hp = h.maxHp;
-        BuyBombs(h, row.boss);
+        BuyBombs(h, row.bossKind);
         if (attempts == 0) {
           BossStage& s = r.bosses[boss];
           s.companion = c;
@@ -116,7 +116,7 @@ JourneyResult SimulateJourney(const BuiltWorld& w, const StoryResult& story, con
           for (size_t b = 1; b <= 9; ++b) bombSums[boss][b] += h.bombs[b];
         }
         ++attempts, ++walker.battles;
-        if (Fight(h, c, w.enemies, row.boss, o.boss, dice) == Outcome::Won) break;
+        if (Fight(h, c, w.enemies, row.bossKind, o.boss, dice) == Outcome::Won) break;
         if (attempts >= 30) { gaveUp = true; break; }
         walker.walk(stretch, c);  // back from the town, fighting the area again on the way
       }

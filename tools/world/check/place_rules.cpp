@@ -78,7 +78,7 @@ Problems CheckTalkCells(const BuiltWorld& w) {
   for (const TalkRow& r : TalkTable()) {
     StoryFlags f;
     if (r.row == 20) f.screw = 1;
-    if (r.boss >= 8 || r.boss == 10) f.raid = 1;
+    if (r.bossKind >= 8 || r.bossKind == 10) f.raid = 1;
     if (w.tables.TileBlock[TileAt(w, f, r.map, r.x, r.y)] == 0)
       out.push_back(Where(r.map, r.x, r.y) + " (" + r.who + "): the talk cell is walkable; someone must stand there");
     if (!facedFromWalkable(w, f, r.map, r.x, r.y))

@@ -43,11 +43,11 @@ std::vector<Next> successors(const BuiltWorld& w, const StoryFlags& f, const Cel
   for (const Cell& c : Moves(w, f, at)) out.push_back({node(f, c), 0});
   for (const TalkRow& r : TalkTable()) {
     if (!faces(at, r) || !RowAnswers(r, f)) continue;
-    if (r.effect == TalkEffect::Boss) {
+    if (r.action == TalkAction::Boss) {
       const BossOutcome o = AfterBoss(r, f, at);
       if (!o.ending) out.push_back({node(o.flags, o.at), r.row});
-    } else if (r.effect == TalkEffect::TellForest || r.effect == TalkEffect::OpenRock) {
-      out.push_back({node(AfterTalk(r, f), at), r.row});
+    } else if (const StoryFlags after = AfterTalk(r, f); !(after == f)) {
+      out.push_back({node(after, at), r.row});
     }
   }
   return out;
@@ -112,7 +112,7 @@ void reachRules(const BuiltWorld& w, const std::vector<char>& seen, Problems& ou
       if (faces(at, row) && RowAnswers(row, f)) talked[size_t(row.row)] = 1;
   }
   for (const TalkRow& row : TalkTable())
-    if (!talked[size_t(row.row)] && row.boss != 9)
+    if (!talked[size_t(row.row)] && row.bossKind != 9)
       out.push_back(Where(row.map, row.x, row.y) + " (" + row.who + "): the heroine can never talk to it");
   const auto& t = w.tables;
   for (int i = 1; i <= 40; ++i)
@@ -139,7 +139,7 @@ void stagedPath(const BuiltWorld& w, StoryResult& r) {
                            " cannot be reached from " + Where(at.map, at.x, at.y) + " (" + Describe(f) + ")");
       return;
     }
-    if (row.effect == TalkEffect::Boss) {
+    if (row.action == TalkAction::Boss) {
       const BossOutcome o = AfterBoss(row, f, ev.from);
       f = o.flags;
       at = o.at;
@@ -188,13 +188,13 @@ StoryResult SearchStory(const BuiltWorld& w) {
       if (!seen[s.to]) seen[s.to] = 1, queue.push_back(s.to);
       if (s.row == 0) continue;
       const TalkRow& row = TalkTable()[s.row - 1];
-      if (row.boss >= 8 && !f.raid)
+      if (row.bossKind >= 8 && !f.raid)
         r.problems.push_back(std::string(row.who) + " at " + Where(row.map, row.x, row.y) +
                              " can be fought before dad travels along (from " + Where(at.map, at.x, at.y) + ")");
-      if (row.boss == 11 && f.screw != 0)
+      if (row.bossKind == 11 && f.screw != 0)
         r.problems.push_back("the second doll at " + Where(row.map, row.x, row.y) +
                              " can be reached again after its screw was taken: map 48 (14, 3) does not close");
-      if (row.boss == 10 && f.cutter != 0)
+      if (row.bossKind == 10 && f.cutter != 0)
         r.problems.push_back("the first doll at " + Where(row.map, row.x, row.y) +
                              " can be reached again: the forest does not close behind the heroine");
     }

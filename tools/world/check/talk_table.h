@@ -1,25 +1,17 @@
-// The talk cells the game knows (its fixed table of 20 rows) and what each does to the story.
+// The game's talk table as the checker walks the story over it: which rows answer with the
+// story's flags, and what a talk or a won boss battle leaves behind.
 #pragma once
-#include <string>
-#include <vector>
-
 #include "built_world.h"
+#include "field/talk_table.h"
 
 namespace worldcheck {
 
-enum class TalkEffect { Line, Heal, Book, TellForest, OpenRock, Boss };
+using veldara::TalkAction;
+using veldara::TalkRow;
 
-struct TalkRow {
-  int row = 0;
-  int map = 0, x = 0, y = 0;
-  const char* who = "";
-  TalkEffect effect = TalkEffect::Line;
-  int boss = -1;  // enemy kind of a boss row
-};
-
-// The 20 rows in the game's order.
-const std::vector<TalkRow>& TalkTable();
-// True when the row answers with these flags (rows 12, 19 and 20 ask for flags).
+// The game's 20 rows in the order it tries them.
+inline constexpr const auto& TalkTable() { return veldara::kTalkTable; }
+// True when the row answers with these flags, a boss row only when its battle starts.
 bool RowAnswers(const TalkRow& row, const StoryFlags& f);
 
 // What a won boss battle leaves: the flags and where the heroine stands.
