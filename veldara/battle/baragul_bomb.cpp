@@ -1,5 +1,6 @@
 #include "battle/battle_scene.h"
 #include "battle/blast_salvo.h"
+#include "battle/colour_flash.h"
 #include "battle/effect_sprites.h"
 #include "battle/elemental_orbs.h"
 #include "battle/salvo_bombs.h"
@@ -11,16 +12,6 @@ namespace veldara {
 namespace {
 
 int32_t Grey(Game& g, int level) { return g.dd.ddColor(level * 0x010101); }
-
-// Four times: the whole screen grey, then the scene again.
-void GreyFlashes(Game& g) {
-  for (int n = 0; n < 4; ++n) {
-    g.dd.ddClear(0, Grey(g, 64));
-    ShowFrame(g, 0.01);
-    SentouH(g);
-    ShowFrame(g, 0.01);
-  }
-}
 
 // A blast that grows over the scene by 60 px a frame, 18 frames. It leaves the screen after
 // 330 px: from j = 13 on the rectangle reaches past the back buffer and is refused, so the
@@ -52,7 +43,7 @@ void GreyFade(Game& g) {
 }  // namespace
 
 void BaragulBombAnimation(Game& g) {
-  GreyFlashes(g);
+  FlashPasses(g, kFlashGrey, 4);
   ThrowApproach(g, kBombSprite, ThrowPath::Arc, {+1, -1});
   OrbThrow(g, {kEnesseOrb, kNiptoOrb, kDriverOrb});
   BlastSalvo(g, kBaragulSalvo);

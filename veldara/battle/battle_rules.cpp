@@ -88,4 +88,44 @@ void ApplyDefeatPenalties(int16_t& hp, int16_t& pow, int16_t& speed, int16_t& co
   coin = Floor16(0.5 * coin);
 }
 
+int CompanionRoll(float r) { return int(std::floor(11 * double(r))); }
+
+int CompanionBook(int act) {
+  // By roll: タイムストップ 79, エナジーカッター 78, デストラクション 76, レベルアップ 75, ナム 74,
+  // ボムスチール 73, バブリコール 72, リカバー 77.
+  static constexpr int kBook[] = {0, 0, 79, 78, 76, 75, 74, 73, 72, 0, 77};
+  return act >= 0 && act <= kRecover ? kBook[act] : 0;
+}
+
+int16_t CompanionPower(int16_t power, float r1) { return HitTerm(kCmdAttack, power, r1); }
+
+int16_t RaidAttackDamage(int16_t power, float r1, float r2, float r3) {
+  const int16_t base = AddSat(CompanionPower(power, r1), Floor16(3 * double(r2)));
+  return Floor16((double(r3) + 0.3) * base);
+}
+
+int16_t DestructionDamage(int16_t power, float r1, float r2) {
+  return AddSat(Saturate(6 * int64_t(CompanionPower(power, r1))), Floor16(3 * double(r2)));
+}
+
+int16_t EnergyCutterHp(int16_t hp) { return Floor16(hp * 0.7); }
+
+int StolenBombKind(float r) { return int(std::floor(5 * double(r))) + 1; }
+
+int BubbliCount(float r) { return int(std::floor(6 * double(r))) + 2; }
+
+int16_t BubbliHit(float r) { return int16_t(std::floor(7 * double(r)) + 5); }
+
+int16_t RecoverAmount(int16_t maxHp) { return Floor16(maxHp / 3.0); }
+
+int16_t HpAfterRecover(int16_t hp, int16_t maxHp) { return std::min(AddSat(hp, RecoverAmount(maxHp)), maxHp); }
+
+void ApplyLevelUp(int16_t& maxHp, int16_t& pow, int16_t& speed) {
+  maxHp = AddSat(maxHp, 5);
+  pow = AddSat(pow, 5);
+  speed = AddSat(speed, 5);
+}
+
+int RaidRemark(float r) { return int(std::floor(4 * double(r))); }
+
 }  // namespace veldara

@@ -58,4 +58,48 @@ void ApplyGrowth(int kind, int16_t bonus, int16_t& pow, int16_t& maxHp, int16_t&
 // A lost battle: HP 1, attack and speed 90 %, coins half, each floored; maximum HP kept.
 void ApplyDefeatPenalties(int16_t& hp, int16_t& pow, int16_t& speed, int16_t& coin);
 
+// dad's actions, by his roll: 0 none, 1 his attack, 2..8 and 10 the skills of the books, 9 a
+// remark.
+enum CompanionAct : int {
+  kRaidNothing = 0,
+  kRaidAttack = 1,
+  kTimeStop = 2,
+  kEnergyCutter = 3,
+  kDestruction = 4,
+  kLevelUp = 5,
+  kNam = 6,
+  kBombSteal = 7,
+  kBubbliCall = 8,
+  kRaidTalk = 9,
+  kRecover = 10,
+};
+// dad's roll of the turn for draw r: floor(11 r), each of 0..10 alike.
+int CompanionRoll(float r);
+// The story flag of the book that action `act` needs (72..79), or 0 for an action without one.
+int CompanionBook(int act);
+// The power term of dad's blows: floor((1 + 0.15 r1) x power / 2), the first term of the
+// heroine's plain attack.
+int16_t CompanionPower(int16_t power, float r1);
+// His attack: the heroine's plain attack drawn afresh as the base B = P(r1) + floor(3 r2), then
+// floor((r3 + 0.3) x B). r1, r2 and r3 are drawn in this order.
+int16_t RaidAttackDamage(int16_t power, float r1, float r2, float r3);
+// デストラクション: 6 P(r1) + floor(3 r2), r1 and r2 drawn in this order.
+int16_t DestructionDamage(int16_t power, float r1, float r2);
+// エナジーカッター: the enemy's HP cut to floor(70 %).
+int16_t EnergyCutterHp(int16_t hp);
+// ボムスチール: the bomb kind 1..5 stolen for draw r, floor(5 r) + 1.
+int StolenBombKind(float r);
+// バブリコール: the number of hits for draw r, floor(6 r) + 2 (2..7) ...
+int BubbliCount(float r);
+// ... and each hit's damage, floor(7 r) + 5 (5..11).
+int16_t BubbliHit(float r);
+// リカバー: the heal named, floor(maximum HP / 3) ...
+int16_t RecoverAmount(int16_t maxHp);
+// ... and the HP after it, not above the maximum.
+int16_t HpAfterRecover(int16_t hp, int16_t maxHp);
+// レベルアップ: maximum HP, attack and speed each + 5, with no cap of the victory's growth.
+void ApplyLevelUp(int16_t& maxHp, int16_t& pow, int16_t& speed);
+// Which of dad's remarks for draw r: floor(4 r); 0 and 3 are the grumble about ゾルベク.
+int RaidRemark(float r);
+
 }  // namespace veldara

@@ -20,6 +20,7 @@ constexpr EffectSprite kFlashSprite1{25, 0, 0, 31, 31};
 constexpr EffectSprite kFlashSprite2{26, 0, 0, 31, 31};
 constexpr EffectSprite kTornadoSprite{27, 0, 0, 50, 50};
 constexpr EffectSprite kRocketSprite{28, 0, 0, 38, 20};
+constexpr EffectSprite kCompanionShot{29, 0, 0, 10, 20};
 // Cell k (0..5) of the 16 x 96 effect strip: the hit ring's four steps and the orbs.
 constexpr EffectSprite EffectCell(int k) { return {22, 0, 16 * k, 16, 16}; }
 constexpr EffectSprite kEnesseOrb = EffectCell(2);

@@ -73,7 +73,7 @@ void OpeningStory(Game& g) {
   g.window.pump();
   PlayLines(g, kRiversideTalk);
   ClearLines(g);
-  ClosingWipe(g, [](int) { return 0; });
+  BlackWipe(g);
   // Nothing is presented: the window keeps the last picture of the wipe through the night.
   g.dd.ddClear(0, g.dd.ddColor(0));
   g.MsgText = kNightLine;

@@ -49,6 +49,16 @@ void TextBNotMoving(Game& g) {
   f.Text3().Refresh();
 }
 
+void ShowLine1(Game& g, std::string text) {
+  g.MsgText = std::move(text);
+  TextNotMoving(g);
+}
+
+void ShowLine2(Game& g, std::string text) {
+  g.MsgText = std::move(text);
+  TextBNotMoving(g);
+}
+
 void HPSousa(Game& g) {
   const int16_t values[] = {g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed, g.TosCoin};
   for (int i = 0; i < 5; ++i) g.form.Stata(i).setText(std::to_string(values[i]));

@@ -1,6 +1,7 @@
 // The message window and the status panel.
 #pragma once
 #include <span>
+#include <string>
 
 #include "shell/game.h"
 
@@ -15,6 +16,10 @@ void PlayLines(Game& g, std::span<const char* const> lines);
 void TextNotMoving(Game& g);
 // Writes MsgText on line 2; no wait.
 void TextBNotMoving(Game& g);
+// Sets MsgText to `text` and shows it on line 1, emptying line 2 (TextNotMoving).
+void ShowLine1(Game& g, std::string text);
+// Sets MsgText to `text` and shows it on line 2 (TextBNotMoving).
+void ShowLine2(Game& g, std::string text);
 // Writes the heroine's five values into the status panel in plain digits.
 void HPSousa(Game& g);
 

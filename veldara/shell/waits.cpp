@@ -33,4 +33,8 @@ void ClosingWipe(Game& g, const std::function<int32_t(int j)>& colour) {
   }
 }
 
+void BlackWipe(Game& g) {
+  ClosingWipe(g, [](int) { return 0; });
+}
+
 }  // namespace veldara

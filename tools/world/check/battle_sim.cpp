@@ -56,46 +56,38 @@ struct Battle {
     companionTurn();
   }
 
-  int16_t power() { return HitTerm(kCmdAttack, h.pow, dice.roll()); }
-
-  // Dad's actions as the story's battle rules give them.
+  // Dad's turn with the game's draws in the game's order: his roll on every turn, then the
+  // draws of the action he takes. A skill without its book fails and draws nothing more.
   void companionTurn() {
-    const int act = fl(11 * double(dice.roll()));
+    const int act = CompanionRoll(dice.roll());
     if (!c.along || enemyHp == 0) return;
+    const int book = CompanionBook(act);
+    if (book != 0 && !c.has(book)) return;
     switch (act) {
-      case 1: {
-        const float r1 = dice.roll(), r2 = dice.roll();
-        const int base = HeroineHit(kCmdAttack, h.pow, kind, r1, r2);
-        hitEnemy(Saturate(fl((double(dice.roll()) + 0.3) * base)));
+      case kRaidAttack: {
+        const float r1 = dice.roll(), r2 = dice.roll(), r3 = dice.roll();
+        hitEnemy(RaidAttackDamage(h.pow, r1, r2, r3));
         break;
       }
-      case 2: if (c.has(79)) enemyGauge = 1; break;
-      case 3: if (c.has(78)) enemyHp = int16_t(fl(enemyHp * 0.7)); break;
-      case 4:
-        if (c.has(76)) {
-          const int p = power();
-          hitEnemy(Saturate(6 * p + fl(3 * double(dice.roll()))));
-        }
+      case kTimeStop: enemyGauge = 1; break;
+      case kEnergyCutter: enemyHp = EnergyCutterHp(enemyHp); break;
+      case kDestruction: {
+        const float r1 = dice.roll(), r2 = dice.roll();
+        hitEnemy(DestructionDamage(h.pow, r1, r2));
         break;
-      case 5:
-        if (c.has(75)) {
-          h.maxHp = AddSat(h.maxHp, 5);
-          h.pow = AddSat(h.pow, 5);
-          h.speed = AddSat(h.speed, 5);
-        }
+      }
+      case kLevelUp: ApplyLevelUp(h.maxHp, h.pow, h.speed); break;
+      case kNam: numbed = true; break;
+      case kBombSteal: {
+        int16_t& held = h.bombs[size_t(StolenBombKind(dice.roll()))];
+        held = AddSat(held, 1);
         break;
-      case 6: if (c.has(74)) numbed = true; break;
-      case 7:
-        if (c.has(73)) {
-          int16_t& held = h.bombs[size_t(fl(5 * double(dice.roll())) + 1)];
-          held = AddSat(held, 1);
-        }
+      }
+      case kBubbliCall:
+        for (int n = BubbliCount(dice.roll()); n > 0; --n) hitEnemy(BubbliHit(dice.roll()));
         break;
-      case 8:
-        if (c.has(72))
-          for (int n = fl(6 * double(dice.roll())) + 2; n > 0; --n) hitEnemy(int16_t(fl(7 * double(dice.roll())) + 5));
-        break;
-      case 10: if (c.has(77)) h.hp = std::min(h.maxHp, AddSat(h.hp, h.maxHp / 3)); break;
+      case kRaidTalk: RaidRemark(dice.roll()); break;  // a remark, but its draw counts
+      case kRecover: h.hp = HpAfterRecover(h.hp, h.maxHp); break;
       default: break;
     }
   }
