@@ -12,7 +12,6 @@
 namespace veldara {
 namespace {
 
-using test::BattleFixture;
 using test::FrameScript;
 using test::Rect;
 
@@ -164,14 +163,10 @@ Rect SpiralOrb(int j, double a) {
   return {210 + Floor(j * std::sin(a)), 145 + Floor(j * std::cos(a)), w, w};
 }
 
-class CommandAnimations : public BattleFixture {
+class CommandAnimations : public test::AnimationFixture {
  protected:
   void SetUp() override {
-    BattleFixture::SetUp();
-    g = &newGame();
-    g->TekiNo = 4;
-    paintEnemies(*g);
-    paint(1, {{0, 0, 460, 300}}, {test::kSceneBack});
+    AnimationFixture::SetUp();
     paint(20, {{0, 0, 30, 30}}, {kShot});
     paint(21, {{0, 0, 30, 30}}, {kBlast});
     paint(22, {{0, 0, 16, 16}, {0, 16, 16, 16}, {0, 32, 16, 16}, {0, 48, 16, 16}, {0, 64, 16, 16}, {0, 80, 16, 16}},
@@ -183,49 +178,10 @@ class CommandAnimations : public BattleFixture {
     paint(28, {{0, 0, 38, 20}}, {kRocket});
   }
 
-  // Blackens surface Surf(k), then paints each rectangle its colour.
-  void paint(int k, std::initializer_list<Rect> rects, std::initializer_list<uint32_t> colours) {
-    plat::Surface* surface = g->dd.surface(g->Surf[k]);
-    ASSERT_NE(surface, nullptr);
-    std::fill(surface->pixels.begin(), surface->pixels.end(), 0u);
-    auto colour = colours.begin();
-    for (const Rect& r : rects) {
-      ASSERT_TRUE(surface->contains(r.x, r.y, r.w, r.h)) << "Surf(" << k << ") is too small";
-      for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x) surface->at(x, y) = *colour;
-      ++colour;
-    }
-  }
-
-  // Plays the command's animation, checking every present against the script as it comes,
-  // then the count of presents, the virtual time and the sounds. Returns the random draws.
+  // Plays command `command`'s animation against the script; returns the random draws.
   uint64_t play(int command, const FrameScript& script) {
-    auto& played = fx.host.headlessSound().played;
-    const size_t soundsBefore = played.size();
-    const int presentsBefore = fx.host.presents;
-    const uint64_t drawsBefore = g->rng.draws();
-    const double start = fx.host.now();
-    FrameScript::Checker checker(script, *g, played);
-    fx.host.onPresent = [&](const plat::Surface& shown) { checker(shown); };
-    CommandAnimation(*g, command);
-    fx.host.onPresent = nullptr;
-
-    EXPECT_EQ(fx.host.presents - presentsBefore, script.presents());
-    for (size_t n = 0; n < std::min<size_t>(checker.failures.size(), 8); ++n) ADD_FAILURE() << checker.failures[n];
-    EXPECT_TRUE(checker.failures.empty()) << checker.failures.size() << " presents differ";
-    // Each wait ends on the first microsecond past its time, so it may take one more.
-    const int64_t took = std::llround((fx.host.now() - start) * 1e6);
-    EXPECT_GE(took, script.micros());
-    EXPECT_LE(took, script.micros() + script.waits());
-    std::vector<int> sounds;
-    for (size_t n = soundsBefore; n < played.size(); ++n)
-      sounds.push_back(int(std::find(std::begin(g->SoundBuf), std::end(g->SoundBuf), played[n]) -
-                           std::begin(g->SoundBuf)));
-    EXPECT_EQ(sounds, script.sounds());
-    return g->rng.draws() - drawsBefore;
+    return AnimationFixture::play(script, [&] { CommandAnimation(*g, command); });
   }
-
-  Game* g = nullptr;
 };
 
 TEST_F(CommandAnimations, TheAttackThrowsTheShotThenRingsTheHit) {

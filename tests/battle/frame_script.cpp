@@ -1,6 +1,7 @@
 #include "frame_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "shell/form1.h"
@@ -136,6 +137,53 @@ void FrameScript::Checker::operator()(const plat::Surface& shown) {
     wrong += " " + std::to_string(game_.rng.draws() - drawsAtStart_) + " random draws, not " +
              std::to_string(*frame.randomDraws) + ";";
   if (!wrong.empty()) failures.push_back(frame.label + ":" + wrong);
+}
+
+void AnimationFixture::SetUp() {
+  BattleFixture::SetUp();
+  g = &newGame();
+  g->TekiNo = 4;
+  paintEnemies(*g);
+  paint(1, {{0, 0, 460, 300}}, {kSceneBack});
+}
+
+void AnimationFixture::paint(int k, std::initializer_list<Rect> rects, std::initializer_list<uint32_t> colours) {
+  plat::Surface* surface = g->dd.surface(g->Surf[k]);
+  ASSERT_NE(surface, nullptr);
+  std::fill(surface->pixels.begin(), surface->pixels.end(), 0u);
+  auto colour = colours.begin();
+  for (const Rect& r : rects) {
+    ASSERT_TRUE(surface->contains(r.x, r.y, r.w, r.h)) << "Surf(" << k << ") is too small";
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) surface->at(x, y) = *colour;
+    ++colour;
+  }
+}
+
+uint64_t AnimationFixture::play(const FrameScript& script, const std::function<void()>& animation) {
+  auto& played = fx.host.headlessSound().played;
+  const size_t soundsBefore = played.size();
+  const int presentsBefore = fx.host.presents;
+  const uint64_t drawsBefore = g->rng.draws();
+  const double start = fx.host.now();
+  FrameScript::Checker checker(script, *g, played);
+  fx.host.onPresent = [&](const plat::Surface& shown) { checker(shown); };
+  animation();
+  fx.host.onPresent = nullptr;
+
+  EXPECT_EQ(fx.host.presents - presentsBefore, script.presents());
+  for (size_t n = 0; n < std::min<size_t>(checker.failures.size(), 8); ++n) ADD_FAILURE() << checker.failures[n];
+  EXPECT_TRUE(checker.failures.empty()) << checker.failures.size() << " presents differ";
+  // Each wait ends on the first microsecond past its time, so it may take one more.
+  const int64_t took = std::llround((fx.host.now() - start) * 1e6);
+  EXPECT_GE(took, script.micros());
+  EXPECT_LE(took, script.micros() + script.waits());
+  std::vector<int> sounds;
+  for (size_t n = soundsBefore; n < played.size(); ++n)
+    sounds.push_back(int(std::find(std::begin(g->SoundBuf), std::end(g->SoundBuf), played[n]) -
+                         std::begin(g->SoundBuf)));
+  EXPECT_EQ(sounds, script.sounds());
+  return g->rng.draws() - drawsBefore;
 }
 
 }  // namespace veldara::test

@@ -96,4 +96,18 @@ class FrameScript {
   int stageIndex_ = 0;
 };
 
+// A new game in a battle scene against kind 4 whose pictures are solid colours: the enemy
+// kEnemyColour, the background kSceneBack, every sprite as a test paints it.
+class AnimationFixture : public BattleFixture {
+ protected:
+  void SetUp() override;
+  // Blackens surface Surf(k), then paints each rectangle its colour.
+  void paint(int k, std::initializer_list<Rect> rects, std::initializer_list<uint32_t> colours);
+  // Plays `animation`, checking every present against the script as it comes, then the count of
+  // presents, the virtual time and the sounds. Returns the random draws.
+  uint64_t play(const FrameScript& script, const std::function<void()>& animation);
+
+  Game* g = nullptr;
+};
+
 }  // namespace veldara::test
