@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/colour_flash.h"
 #include "battle/companion_volleys.h"
 #include "frame_script.h"
+#include "seen_log.h"
+#include "shell/input.h"
+#include "shell/waits.h"
 
 namespace veldara {
 namespace {
 
 using test::FrameScript;
+using test::Lines;
+using test::Micros;
 using test::Rect;
+using test::SeenLog;
 
 // dad's shot, painted solid over its 10 x 20 picture.
 constexpr uint32_t kDadShot = 0xE0E020;
@@ -67,6 +75,258 @@ TEST_F(CompanionAnimations, TheColourFlashesShowTheirColourOverTheWholeScreenPas
     s.sentouH();
     EXPECT_EQ(play(s, [&] { ColourFlash(*g, c.rgb, c.passes); }), 0u);
   }
+}
+
+// A draw that must fall in [low, high).
+struct Range {
+  float low, high;
+};
+constexpr Range kAny{0, 1};
+
+constexpr int64_t kFrame = 16'667;  // a present costs one display refresh
+
+class DadsTurn : public test::BattleFixture {
+ protected:
+  // A random battle against kind 6, dad along and every book found or none. The enemy is slow
+  // and cannot be beaten: each case of a test plays one turn of hers in the same battle.
+  Game& battleWithDad(bool books) {
+    fx.world.enemies[6].hp = 1000;
+    fx.world.enemies[6].speed = 1;
+    fx.world.maps[5].enemies = {6, 6, 6};
+    Game& g = newGame();
+    g.IventFlag[RaidJoined] = 1;
+    for (int flag = BookBubbliCall; flag <= BookTimeStop; ++flag) g.IventFlag[flag] = books ? 1 : 0;
+    stepIntoBattle(g);
+    return g;
+  }
+
+  // The next command menu, with the values the cases start from: the enemy at 1000 HP, its gauge
+  // at 7; the heroine at 10 of 28 HP, power 21, speed 17, no bombs.
+  void nextMenu(Game& g) {
+    runToMenu(g);
+    g.TekiHP = 1000;
+    g.TimeGauge[2] = 7;
+    g.ShibireFlag = 0;
+    g.TosHP = 10;
+    g.TosMaxHP = 28;
+    g.TosPow = 21;
+    g.TosSpeed = 17;
+    for (int16_t& bombs : g.BombNum) bombs = 0;
+  }
+
+  // Confirms "攻撃" with the next draws fixed: her hit's roll and addend within `hit` (by
+  // default a hit of 10 at power 21), dad's roll `act`, then the draws after it within `after`.
+  // Records what is seen from the confirm to the end of the turn.
+  void attack(Game& g, int act, std::vector<Range> after, std::array<Range, 2> hit = {{{0, 0.3f}, {0, 1 / 3.0f}}}) {
+    std::vector<Range> ranges{hit[0], hit[1], kAny};
+    ranges.insert(ranges.end(), after.begin(), after.end());
+    nextDraws(g, int(ranges.size()), [&](const std::vector<float>& d) {
+      if (int(std::floor(11 * double(d[2]))) != act) return false;
+      for (size_t n = 0; n < d.size(); ++n)
+        if (d[n] < ranges[n].low || d[n] >= ranges[n].high) return false;
+      return true;
+    });
+    drawsBefore = g.rng.draws();
+    seen = std::make_unique<SeenLog>(fx.host, g);
+    fx.tapNow(Key::Space);
+    nextTick(g);
+  }
+
+  // Where her hit line shows: the first line 2 under "zuの攻撃！".
+  size_t hitLine() const {
+    for (size_t i = 0; i < seen->events.size(); ++i)
+      if (!seen->events[i].present && seen->events[i].lines.first == "zuの攻撃！" && !seen->events[i].lines.second.empty())
+        return i;
+    ADD_FAILURE() << "her hit line was never shown";
+    return 0;
+  }
+
+  // From her hit line to the arming of BattleMode, in microseconds: her 0.5 s, then dad's turn.
+  int64_t hitToBattleMode(Game& g) const {
+    return Micros(g.form.Timer2.due() - 0.01) - seen->events[hitLine()].us;
+  }
+
+  uint64_t drawsBefore = 0;
+  std::unique_ptr<SeenLog> seen;
+};
+
+// The skills' first lines.
+Lines Uses(const std::string& skill) { return {"dadは「" + skill + "」を使った", ""}; }
+Lines Under(const Lines& first, std::string second) { return {first.first, std::move(second)}; }
+
+TEST_F(DadsTurn, EveryActionShowsItsLinesThroughItsFramesAndWaitsAndDoesItsPart) {
+  const Lines dadAttacks{"dadの攻撃！", ""}, bubbli{"バブリの攻撃！", ""}, grumble{"dadはゾルベクの悪口を言っている。", ""};
+  const Lines levelUp = Uses("レベルアップ"), attackUp{"zuの攻撃力が５ポイント上がった！", ""};
+  const struct Case {
+    int act;
+    std::vector<Range> after;  // the draws after his roll
+    std::vector<Lines> lines;
+    int presents;  // a shot volley 19, a flash of n passes 3n + 1, a bubbli's hit 15
+    double waits;  // his waits in seconds, the end wait included
+    std::function<void(Game&)> check;
+  } cases[] = {
+      {1, {{0, 0.3f}, {2 / 3.0f, 1}, {0.9f, 0.95f}},  // P 10, base 12, x 1.2 .. 1.25
+       {dadAttacks, Under(dadAttacks, "テキ6に１４ポイントのダメージをあたえた！")}, 19, 0.045 + 0.5,
+       [](Game& g) { EXPECT_EQ(g.TekiHP, 1000 - 10 - 14); }},
+      {2, {}, {Uses("タイムストップ")}, 19, 0.045 + 0.5, [](Game& g) { EXPECT_EQ(g.TimeGauge[2], 1); }},
+      {3, {}, {Uses("エナジーカッター"), Under(Uses("エナジーカッター"), "テキ6のＨＰが３０％ダウン！")}, 19, 0.045 + 0.5,
+       [](Game& g) { EXPECT_EQ(g.TekiHP, 693); }},  // 990 x 0.7
+      {4, {{0, 0.3f}, {2 / 3.0f, 1}},  // 6 x 10 + 2
+       {Uses("デストラクション"), Under(Uses("デストラクション"), "テキ6に６２ポイントのダメージをあたえた！")}, 10,
+       0.06 + 0.5 + 0.5,
+       [](Game& g) {
+         EXPECT_EQ(g.TekiHP, 1000 - 10 - 62);
+         EXPECT_EQ(g.Damage, 62);
+       }},
+      {5, {}, {levelUp, Under(levelUp, "zuの最大ＨＰが５ポイント上がった！"), attackUp,
+               Under(attackUp, "zuの素早さが５ポイント上がった！")}, 7, 0.04 + 1.5 + 0.5,
+       [](Game& g) {
+         // No cap: the victory's growth stops at 600, his skill does not.
+         EXPECT_EQ((std::array<int, 4>{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed}), (std::array<int, 4>{28, 33, 603, 604}));
+         EXPECT_EQ(g.form.Stata(2).text(), "603");
+       }},
+      {6, {}, {Uses("ナム"), Under(Uses("ナム"), "テキ6はしびれて力が入らない！")}, 19, 0.045 + 0.5,
+       [](Game& g) { EXPECT_EQ(g.ShibireFlag, 1); }},
+      {7, {{0.4f, 0.6f}},  // kind 3
+       {Uses("ボムスチール"), Under(Uses("ボムスチール"), "テキ6からトリプルボムを一個盗んだ！")}, 19, 0.045 + 0.5,
+       [](Game& g) { EXPECT_EQ(g.BombNum[3], 1); }},
+      {8, {{0, 1 / 6.0f}, {0, 1 / 7.0f}, {6 / 7.0f, 1}},  // two hits: 5, then 11
+       {Uses("バブリコール"), Under(Uses("バブリコール"), "声をきいたバブリたちが集まってくる"), bubbli,
+        Under(bubbli, "テキ6に５ポイントのダメージをあたえた！"), bubbli, Under(bubbli, "テキ6に１１ポイントのダメージをあたえた！")},
+       7 + 2 * 15, 0.04 + 0.5 + 2 * (0.035 + 0.5) + 0.5, [](Game& g) { EXPECT_EQ(g.TekiHP, 1000 - 10 - 16); }},
+      {9, {{0, 0.25f}}, {grumble, Under(grumble, "テキ6は無視している。")}, 0, 0.2 + 0.5, nullptr},
+      {9, {{0.25f, 0.5f}}, {{"dad「はやく人間の体に戻りたいなぁ・・・」", ""}}, 0, 0.5, nullptr},
+      {9, {{0.5f, 0.75f}}, {{"dad「まだ体力が残っているのか、しぶといやつめ。」", ""}}, 0, 0.5, nullptr},
+      {9, {{0.75f, 1}}, {grumble, Under(grumble, "テキ6は無視している。")}, 0, 0.2 + 0.5, nullptr},
+      {10, {}, {Uses("リカバー"), Under(Uses("リカバー"), "zuのＨＰが９ポイント回復した！")}, 10, 0.06 + 0.5,
+       [](Game& g) {
+         EXPECT_EQ(g.TosHP, 10 + 9);
+         EXPECT_EQ(g.form.Stata(0).text(), "19");
+       }},
+  };
+  Game& g = battleWithDad(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("RaidAct " + std::to_string(c.act));
+    nextMenu(g);
+    if (c.act == 5) g.TosHP = 28, g.TosPow = 598, g.TosSpeed = 599;
+    attack(g, c.act, c.after, c.act == 5 ? std::array<Range, 2>{kAny, kAny} : std::array<Range, 2>{{{0, 0.3f}, {0, 1 / 3.0f}}});
+    EXPECT_EQ(seen->linesAfter(hitLine()), c.lines);
+    EXPECT_EQ(seen->presentsAfter(hitLine()), c.presents);
+    EXPECT_NEAR(hitToBattleMode(g), Micros(0.5 + c.waits) + c.presents * kFrame, 30);
+    EXPECT_EQ(g.rng.draws(), drawsBefore + 3 + c.after.size());  // her two, his roll, his own
+    EXPECT_EQ(g.form.Text3().text(), c.lines.back().second);  // the lines stay until the next text
+    const auto& played = fx.host.headlessSound().played;
+    EXPECT_EQ(played.back(), g.SoundBuf[c.act == 4 ? 14 : 16]);  // デストラクション's, else her attack's
+    EXPECT_EQ(ArmedMode(g), 2);
+    if (c.check) c.check(g);
+    seen.reset();
+    if (c.act == 7) {
+      // The bomb she held none of is offered in the next command menu.
+      runToMenu(g);
+      EXPECT_TRUE(g.form.Text2(3).visible());
+    }
+  }
+}
+
+TEST_F(DadsTurn, ASkillWithoutItsBookPlaysItsFramesThenFailsAndChangesNothing) {
+  const struct {
+    int act;
+    const char* skill;
+    int presents;
+    double seconds;  // the animation's waits
+  } cases[] = {{2, "タイムストップ", 19, 0.045},  {3, "エナジーカッター", 19, 0.045}, {4, "デストラクション", 10, 0.06},
+               {5, "レベルアップ", 7, 0.04},     {6, "ナム", 19, 0.045},           {7, "ボムスチール", 19, 0.045},
+               {8, "バブリコール", 7, 0.04},     {10, "リカバー", 10, 0.06}};
+  Game& g = battleWithDad(false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skill);
+    nextMenu(g);
+    attack(g, c.act, {});
+    EXPECT_EQ(seen->linesAfter(hitLine()), (std::vector<Lines>{Uses(c.skill), Under(Uses(c.skill), "・・・が、失敗してしまった！")}));
+    EXPECT_EQ(seen->presentsAfter(hitLine()), c.presents);
+    EXPECT_NEAR(hitToBattleMode(g), Micros(0.5 + c.seconds + 0.5) + c.presents * kFrame, 30);
+    EXPECT_EQ(g.rng.draws(), drawsBefore + 3);
+    EXPECT_EQ(fx.host.headlessSound().played.back(), g.SoundBuf[c.act == 4 ? 14 : 16]);  // its sound all the same
+    EXPECT_EQ((std::array<int, 4>{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed}), (std::array<int, 4>{10, 28, 21, 17}));
+    EXPECT_EQ(g.TekiHP, 990);
+    EXPECT_EQ(g.ShibireFlag, 0);
+    EXPECT_EQ(g.TimeGauge[2], 7);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.BombNum[k], 0);
+    seen.reset();
+  }
+}
+
+TEST_F(DadsTurn, HisRollIsDrawnOnEveryTurnButHeActsOnlyWhenAlongAndRollingAnAction) {
+  const struct {
+    int joined, act;
+  } cases[] = {{0, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.act);
+    Game& g = battleWithDad(true);
+    g.IventFlag[RaidJoined] = int16_t(c.joined);
+    nextMenu(g);
+    attack(g, c.act, {});
+    EXPECT_TRUE(seen->linesAfter(hitLine()).empty());
+    EXPECT_EQ(seen->presentsAfter(hitLine()), 0);
+    EXPECT_NEAR(hitToBattleMode(g), Micros(0.5), 2);  // her wait alone
+    EXPECT_EQ(g.rng.draws(), drawsBefore + 3);
+    EXPECT_EQ(g.TekiHP, 990);
+    seen.reset();
+    fx.game.reset();
+  }
+}
+
+TEST_F(DadsTurn, SmallAmountsAreFlooredAndShownWhole) {
+  // Her power is 0 and her hit 0, so his action meets the enemy as the case sets it.
+  const struct {
+    int act;
+    std::vector<Range> after;
+    int enemyHp, hp, maxHp;
+    const char* line2;
+    int enemyHpAfter, hpAfter;
+  } cases[] = {
+      {3, {}, 2, 10, 28, "テキ6のＨＰが３０％ダウン！", 1, 10},  // 1.4 floors to 1
+      {1, {kAny, {0, 1 / 3.0f}, kAny}, 50, 10, 28, "テキ6に０ポイントのダメージをあたえた！", 50, 10},  // base 0
+      {10, {}, 50, 28, 28, "zuのＨＰが９ポイント回復した！", 50, 28},  // at full HP the third is named all the same
+      {10, {}, 50, 1, 2, "zuのＨＰが０ポイント回復した！", 50, 1},     // below 3 maximum HP the third is 0
+      {3, {}, 1, 10, 28, "テキ6のＨＰが３０％ダウン！", 0, 10},  // 0.7 to 0: the battle is won, so last
+  };
+  Game& g = battleWithDad(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line2);
+    nextMenu(g);
+    g.TosPow = 0;
+    g.TekiHP = int16_t(c.enemyHp);
+    g.TosHP = int16_t(c.hp);
+    g.TosMaxHP = int16_t(c.maxHp);
+    attack(g, c.act, c.after, {kAny, {0, 1 / 3.0f}});
+    EXPECT_EQ(g.form.Text3().text(), c.line2);
+    EXPECT_EQ(g.TekiHP, c.enemyHpAfter);
+    EXPECT_EQ(g.TosHP, c.hpAfter);
+    seen.reset();
+    if (c.enemyHpAfter == 0) {
+      nextTick(g);  // the enemy's tick finds it beaten
+      EXPECT_EQ(g.SentouKaisu, 1);
+    }
+  }
+}
+
+TEST_F(DadsTurn, TheBubblisPlayEveryHitAfterTheEnemyIsBeaten) {
+  Game& g = battleWithDad(true);
+  nextMenu(g);
+  g.TosPow = 0;
+  g.TekiHP = 6;
+  // Three hits; the first of 5 leaves 1 HP, the second beats the enemy.
+  attack(g, 8, {{1 / 6.0f, 2 / 6.0f}, {0, 1 / 7.0f}, kAny, kAny}, {kAny, {0, 1 / 3.0f}});
+  const std::vector<Lines> lines = seen->linesAfter(hitLine());
+  int hits = 0;
+  for (const Lines& l : lines)
+    if (l.first == "バブリの攻撃！" && l.second.ends_with("ポイントのダメージをあたえた！")) ++hits;
+  EXPECT_EQ(hits, 3);
+  EXPECT_EQ(lines[3].second, "テキ6に５ポイントのダメージをあたえた！");
+  EXPECT_EQ(g.TekiHP, 0);
+  EXPECT_EQ(seen->presentsAfter(hitLine()), 7 + 3 * 15);
+  EXPECT_EQ(g.rng.draws(), drawsBefore + 3 + 4);
 }
 
 }  // namespace

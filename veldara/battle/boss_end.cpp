@@ -1,5 +1,6 @@
 #include "battle/boss_end.h"
 
+#include "battle/boss_aftermath.h"
 #include "field/field_drawing.h"
 #include "field/story_map_changes.h"
 #include "shell/waits.h"
@@ -22,6 +23,9 @@ void BackToField(Game& g) {
 
 }  // namespace
 
-void BossEnd(Game& g) { BackToField(g); }
+void BossEnd(Game& g) {
+  BossAftermath(g);  // after the last boss it ends the program
+  BackToField(g);
+}
 
 }  // namespace veldara

@@ -1,15 +1,18 @@
 #include "battle/companion.h"
 
-#include <cmath>
+#include "battle/battle_rules.h"
+#include "battle/companion_actions.h"
+#include "shell/waits.h"
 
 namespace veldara {
 
 void CompanionTurn(Game& g) {
   // One draw on every turn that comes here, also when the gate below discards it.
-  int raidAct = int(std::floor(11 * double(g.Rnd())));
-  if (g.IventFlag[RaidJoined] == 0 || g.TekiHP == 0) raidAct = 0;
-  if (raidAct == 0) return;
-  // dad's eleven actions are not written yet: a roll that passes the gate does nothing.
+  int raidAct = CompanionRoll(g.Rnd());
+  if (g.IventFlag[RaidJoined] == 0 || g.TekiHP == 0) raidAct = kRaidNothing;
+  if (raidAct == kRaidNothing) return;  // no line and no wait
+  CompanionAction(g, raidAct);
+  WaitTime(g, 50);  // the end wait, on every path of every action
 }
 
 }  // namespace veldara

@@ -7,6 +7,7 @@
 #include "battle/battle_scene.h"
 #include "battle/colour_flash.h"
 #include "battle/companion_volleys.h"
+#include "battle/heroine_turn.h"
 #include "shell/message_window.h"
 #include "shell/saturate.h"
 #include "shell/vb_dsound.h"
@@ -19,12 +20,6 @@ constexpr int kDestructionSound = 14;
 
 const std::string& EnemyName(const Game& g) { return g.TekiName[g.TekiNo]; }
 
-// The line of the Damage dealt on line 2, then the blow itself.
-void DamageEnemy(Game& g) {
-  ShowLine2(g, EnemyName(g) + "に" + WideDigits(g.Damage) + "ポイントのダメージをあたえた！");
-  g.TekiHP = HpAfterBlow(g.TekiHP, g.Damage);
-}
-
 void RaidAttack(Game& g) {
   ShowLine1(g, "dadの攻撃！");
   ShotVolley(g);
@@ -33,7 +28,7 @@ void RaidAttack(Game& g) {
   const float r2 = g.Rnd();
   const float r3 = g.Rnd();
   g.Damage = RaidAttackDamage(g.TosPow, r1, r2, r3);
-  DamageEnemy(g);
+  HitEnemy(g);
 }
 
 void RaidTalk(Game& g) {
@@ -60,7 +55,7 @@ void Destruction(Game& g) {
   const float r1 = g.Rnd();
   const float r2 = g.Rnd();
   g.Damage = DestructionDamage(g.TosPow, r1, r2);
-  DamageEnemy(g);
+  HitEnemy(g);
   WaitTime(g, 50);
 }
 
@@ -95,7 +90,7 @@ void BubbliCall(Game& g) {
     BubbliVolley(g);
     SentouH(g);
     g.Damage = BubbliHit(g.Rnd());
-    DamageEnemy(g);
+    HitEnemy(g);
     WaitTime(g, 50);
   }
 }
@@ -160,9 +155,6 @@ void CompanionAction(Game& g, int act) {
     RaidTalk(g);
   else if (act > kRaidNothing && act <= kRecover)
     UseSkill(g, act);
-  else
-    return;  // nothing: no line and no wait
-  WaitTime(g, 50);
 }
 
 }  // namespace veldara

@@ -5,8 +5,7 @@
 namespace veldara {
 
 // Plays dad's action `act` (1..10; see CompanionAct) with its lines, animation and effect; a
-// skill whose book has not been found plays its animation and fails. Every path ends with the
-// end wait of 0.5 s.
+// skill whose book has not been found plays its animation and fails. 0 plays nothing.
 void CompanionAction(Game& g, int act);
 
 }  // namespace veldara

@@ -53,6 +53,13 @@ void EscapeShrink(Game& g) {
   }
 }
 
+void HitEnemy(Game& g) {
+  // The line names the whole hit, also when it is more than the enemy has left.
+  g.MsgText = g.TekiName[g.TekiNo] + "に" + WideDigits(g.Damage) + "ポイントのダメージをあたえた！";
+  TextBNotMoving(g);
+  g.TekiHP = HpAfterBlow(g.TekiHP, g.Damage);
+}
+
 void Mturn(Game& g) {
   const int command = g.SentouCmd;
   if (command == kCmdEscape) {
@@ -67,10 +74,7 @@ void Mturn(Game& g) {
   const float r1 = g.Rnd();
   const float r2 = g.Rnd();
   g.Damage = HeroineHit(command, g.TosPow, g.TekiNo, r1, r2);
-  // The line names the whole hit, also when it is more than the enemy has left.
-  g.MsgText = g.TekiName[g.TekiNo] + "に" + WideDigits(g.Damage) + "ポイントのダメージをあたえた！";
-  TextBNotMoving(g);
-  g.TekiHP = HpAfterBlow(g.TekiHP, g.Damage);
+  HitEnemy(g);
   WaitTime(g, 50);
   CompanionTurn(g);
   g.form.Timer2.setEnabled(true);
