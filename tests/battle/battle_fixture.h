@@ -17,6 +17,7 @@ struct Rect {
   int x, y, w, h;
   bool operator==(const Rect&) const = default;
 };
+// Prints a rectangle as (x, y, width, height) in failure messages.
 std::ostream& operator<<(std::ostream& out, const Rect& r);
 
 // The smallest rectangle holding every pixel of `colour`, if any.
