@@ -36,7 +36,10 @@ int32_t MixerSound::dsCreateDSB(int32_t device, std::span<const uint8_t> waveFil
   // The mixer decodes the file into a buffer of its own; the caller's bytes are not kept.
   SDL_RWops* rw = SDL_RWFromConstMem(waveFile.data(), int(waveFile.size()));
   if (!rw) return 0;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  // Closed here, not by the mixer: SDL_mixer 2.6 forgets to close it for a file it does not
+  // recognise.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) return 0;
   const int32_t handle = nextBuffer_++;
   buffers_[handle] = chunk;

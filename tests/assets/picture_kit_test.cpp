@@ -46,8 +46,8 @@ TEST(Palette, BadSourcesNameTheFileLineAndValue) {
       {"ink 10101g\n", "test.txt:1: '10101g' is not a colour"},
       {"ink 101010\nink 202020\n", "test.txt:2: ramp 'ink' is defined twice"},
   };
-  for (const auto& [source, expected] : cases)
-    EXPECT_NE(errorOf([&] { art::Palette::parse(source, "test.txt"); }).find(expected), std::string::npos) << source;
+  for (const auto& c : cases)
+    EXPECT_NE(errorOf([&] { art::Palette::parse(c.first, "test.txt"); }).find(c.second), std::string::npos) << c.first;
   const art::Palette p = art::Palette::parse(kPalette, "test.txt");
   EXPECT_NE(errorOf([&] { p.colour("red.3"); }).find("shades 0 to 2"), std::string::npos);
   EXPECT_NE(errorOf([&] { p.colour("blue.1"); }).find("unknown colour ramp 'blue'"), std::string::npos);
