@@ -2,7 +2,9 @@
 // the end, whose every shown picture (the drawing with the window's controls in front, as the
 // player sees it) must hash as the stored trace in tests/traces/golden/ says.
 //
-// A deliberate change of a picture, a map or a scene changes the traces. Update them with
+// The player confirms every message line that waits, so a new game plays through whatever
+// story comes before the field. A deliberate change of a picture, a map, a scene or the
+// drawing changes the traces. Update them with
 //     cmake --build build --target update-frame-traces
 // and look at the changed lines with `git diff tests/traces/golden` before committing them.
 // On a difference the test writes the first differing frame and the frame before it as PNG
