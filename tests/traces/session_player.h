@@ -3,6 +3,7 @@
 // (and the window's close request) and confirms every message line that waits with Space.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
