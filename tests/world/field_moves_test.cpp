@@ -71,5 +71,23 @@ TEST(FieldMoves, StoryChangesSixCells) {
   EXPECT_EQ(TileAt(w, f, 48, 14, 3), 133);
 }
 
+TEST(FieldMoves, TheShortestWalkNamesTheGamesDirectionsAndGoesRoundBlockedCells) {
+  BuiltWorld w = openWorld();
+  w.tables.MapTile[3][5][4] = 1;  // a wall between (5, 5) and (5, 3)
+  w.tables.MapTile[3][4][4] = 1;
+  w.tables.MapTile[3][6][4] = 1;
+  const Cell start{3, 5, 5}, goal{3, 5, 3};
+  const auto walk = ShortestWalk(w, StoryFlags{}, start, [&](const Cell& c) { return c == goal; });
+  ASSERT_TRUE(walk.has_value());
+  // Right round the wall (1 up, 2 right, 3 down, 4 left, as the game's Muki counts them).
+  EXPECT_EQ(walk->directions, (std::vector<int>{2, 2, 1, 1, 4, 4}));
+  EXPECT_EQ(walk->cells.back(), goal);
+  EXPECT_EQ(Move(w, StoryFlags{}, start, 1), std::nullopt);
+  EXPECT_EQ(Move(w, StoryFlags{}, start, 4), (Cell{3, 4, 5}));
+  // Standing there already is the empty walk; a goal beyond the step limit is not reached.
+  EXPECT_TRUE(ShortestWalk(w, StoryFlags{}, goal, [&](const Cell& c) { return c == goal; })->directions.empty());
+  EXPECT_FALSE(ShortestWalk(w, StoryFlags{}, start, [&](const Cell& c) { return c == goal; }, 5).has_value());
+}
+
 }  // namespace
 }  // namespace worldcheck

@@ -37,6 +37,7 @@ struct Cell {
   int map = 0, x = 0, y = 0;
   bool operator==(const Cell&) const = default;
   int index() const { return (map * 16 + x) * 15 + y; }
+  static Cell fromIndex(int i) { return {i / (16 * 15), i / 15 % 16, i % 15}; }
   static constexpr int kCount = 65 * 16 * 15;
 };
 

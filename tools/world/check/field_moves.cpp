@@ -1,5 +1,8 @@
 #include "field_moves.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace worldcheck {
 
 Cell AfterWarps(const BuiltWorld& w, Cell at) {
@@ -23,25 +26,57 @@ Cell AfterStep(const BuiltWorld& w, const StoryFlags& f, Cell at) {
   return AfterWarps(w, at);
 }
 
-std::vector<Cell> Moves(const BuiltWorld& w, const StoryFlags& f, const Cell& from) {
+std::optional<Cell> Move(const BuiltWorld& w, const StoryFlags& f, const Cell& from, int direction) {
   const veldara::WorldTables& t = w.tables;
+  static const int dx[5] = {0, 0, 1, 0, -1}, dy[5] = {0, -1, 0, 1, 0};
+  const int nx = from.x + dx[direction], ny = from.y + dy[direction];
+  if (nx < 1) return Cell{t.MapWest[from.map], 15, from.y};
+  if (ny > 14) return Cell{t.MapSouth[from.map], from.x, 1};
+  if (nx > 15) return Cell{t.MapEast[from.map], 1, from.y};
+  if (ny < 1) return Cell{t.MapNorth[from.map], from.x, 14};
+  if (!Walkable(w, f, from.map, nx, ny)) return std::nullopt;
+  return AfterStep(w, f, {from.map, nx, ny});
+}
+
+std::vector<Cell> Moves(const BuiltWorld& w, const StoryFlags& f, const Cell& from) {
   std::vector<Cell> out;
-  static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
-  for (int d = 0; d < 4; ++d) {
-    const int nx = from.x + dx[d], ny = from.y + dy[d];
-    if (nx < 1) {
-      out.push_back({t.MapWest[from.map], 15, from.y});
-    } else if (ny > 14) {
-      out.push_back({t.MapSouth[from.map], from.x, 1});
-    } else if (nx > 15) {
-      out.push_back({t.MapEast[from.map], 1, from.y});
-    } else if (ny < 1) {
-      out.push_back({t.MapNorth[from.map], from.x, 14});
-    } else if (Walkable(w, f, from.map, nx, ny)) {
-      out.push_back(AfterStep(w, f, {from.map, nx, ny}));
+  for (int d = 1; d <= 4; ++d)
+    if (const auto to = Move(w, f, from, d)) out.push_back(*to);
+  return out;
+}
+
+std::optional<Walk> ShortestWalk(const BuiltWorld& w, const StoryFlags& f, const Cell& start,
+                                 const std::function<bool(const Cell&)>& arrived, int maxSteps) {
+  // Breadth first; each place remembers the place and the direction it was first reached by.
+  std::vector<int> parent(Cell::kCount, -1), steps(Cell::kCount, 0);
+  std::vector<int8_t> by(Cell::kCount, 0);
+  std::deque<Cell> queue{start};
+  parent[start.index()] = start.index();
+  while (!queue.empty()) {
+    const Cell at = queue.front();
+    queue.pop_front();
+    if (arrived(at)) {
+      Walk walk;
+      for (Cell c = at; !(c == start);) {
+        walk.cells.push_back(c);
+        walk.directions.push_back(by[c.index()]);
+        c = Cell::fromIndex(parent[c.index()]);
+      }
+      std::reverse(walk.cells.begin(), walk.cells.end());
+      std::reverse(walk.directions.begin(), walk.directions.end());
+      return walk;
+    }
+    if (steps[at.index()] >= maxSteps) continue;
+    for (int d = 1; d <= 4; ++d) {
+      const auto to = Move(w, f, at, d);
+      if (!to || parent[to->index()] >= 0) continue;
+      parent[to->index()] = at.index();
+      steps[to->index()] = steps[at.index()] + 1;
+      by[to->index()] = int8_t(d);
+      queue.push_back(*to);
     }
   }
-  return out;
+  return std::nullopt;
 }
 
 }  // namespace worldcheck

@@ -26,12 +26,8 @@ StoryFlags flagsOf(int index) {
   return f;
 }
 
-Cell cellOf(int index) { return {index / (16 * 15), index / 15 % 16, index % 15}; }
+Cell cellOf(int index) { return Cell::fromIndex(index); }
 int node(const StoryFlags& f, const Cell& c) { return f.index() * Cell::kCount + c.index(); }
-
-bool faces(const Cell& at, const TalkRow& r) {
-  return at.map == r.map && std::abs(at.x - r.x) + std::abs(at.y - r.y) == 1;
-}
 
 // Every state one action leads to: a walking attempt, or a talk that changes the story.
 struct Next {
@@ -42,7 +38,7 @@ std::vector<Next> successors(const BuiltWorld& w, const StoryFlags& f, const Cel
   std::vector<Next> out;
   for (const Cell& c : Moves(w, f, at)) out.push_back({node(f, c), 0});
   for (const TalkRow& r : TalkTable()) {
-    if (!faces(at, r) || !RowAnswers(r, f)) continue;
+    if (!NextTo(at, r) || !RowAnswers(r, f)) continue;
     if (r.action == TalkAction::Boss) {
       const BossOutcome o = AfterBoss(r, f, at);
       if (!o.ending) out.push_back({node(o.flags, o.at), r.row});
@@ -55,28 +51,12 @@ std::vector<Next> successors(const BuiltWorld& w, const StoryFlags& f, const Cel
 
 // Walks under fixed flags from `start` to a cell facing `row`; fills the event or returns false.
 bool walkTo(const BuiltWorld& w, const StoryFlags& f, const Cell& start, const TalkRow& row, StoryEvent& ev) {
-  std::vector<int> parent(Cell::kCount, -1);
-  std::deque<Cell> queue{start};
-  parent[start.index()] = start.index();
-  while (!queue.empty()) {
-    const Cell at = queue.front();
-    queue.pop_front();
-    if (faces(at, row) && RowAnswers(row, f)) {
-      std::vector<int> maps;
-      for (Cell c = at; !(c == start); c = cellOf(parent[c.index()])) maps.push_back(c.map);
-      std::reverse(maps.begin(), maps.end());
-      ev.from = at;
-      ev.steps = int(maps.size());
-      ev.mapsWalked = maps;
-      return true;
-    }
-    for (const Cell& c : Moves(w, f, at))
-      if (parent[c.index()] < 0) {
-        parent[c.index()] = at.index();
-        queue.push_back(c);
-      }
-  }
-  return false;
+  const auto walk = ShortestWalk(w, f, start, [&](const Cell& at) { return NextTo(at, row) && RowAnswers(row, f); });
+  if (!walk) return false;
+  ev.from = walk->cells.empty() ? start : walk->cells.back();
+  ev.steps = int(walk->cells.size());
+  for (const Cell& c : walk->cells) ev.mapsWalked.push_back(c.map);
+  return true;
 }
 
 // Cells from which the town can be reached by walking alone, under `f`.
@@ -109,7 +89,7 @@ void reachRules(const BuiltWorld& w, const std::vector<char>& seen, Problems& ou
     const Cell at = cellOf(n % Cell::kCount);
     ever[at.index()] = 1;
     for (const TalkRow& row : TalkTable())
-      if (faces(at, row) && RowAnswers(row, f)) talked[size_t(row.row)] = 1;
+      if (NextTo(at, row) && RowAnswers(row, f)) talked[size_t(row.row)] = 1;
   }
   for (const TalkRow& row : TalkTable())
     if (!talked[size_t(row.row)] && row.bossKind != 9)
@@ -182,7 +162,7 @@ StoryResult SearchStory(const BuiltWorld& w) {
     queue.pop_front();
     const StoryFlags f = flagsOf(n / Cell::kCount);
     const Cell at = cellOf(n % Cell::kCount);
-    if (faces(at, last)) goals.push_back(n);
+    if (NextTo(at, last)) goals.push_back(n);
     for (const Next& s : successors(w, f, at)) {
       edges.push_back({n, s.to});
       if (!seen[s.to]) seen[s.to] = 1, queue.push_back(s.to);

@@ -1,5 +1,7 @@
 #include "talk_table.h"
 
+#include <cstdlib>
+
 namespace worldcheck {
 namespace {
 
@@ -21,6 +23,10 @@ struct FlagView {
 };
 
 }  // namespace
+
+bool NextTo(const Cell& at, const TalkRow& row) {
+  return at.map == row.map && std::abs(at.x - row.x) + std::abs(at.y - row.y) == 1;
+}
 
 bool RowAnswers(const TalkRow& row, const StoryFlags& f) {
   StoryFlags copy = f;

@@ -11,6 +11,8 @@ using veldara::TalkRow;
 
 // The game's 20 rows in the order it tries them.
 inline constexpr const auto& TalkTable() { return veldara::kTalkTable; }
+// True when the heroine on `at` stands next to the row's cell (she talks to it facing it).
+bool NextTo(const Cell& at, const TalkRow& row);
 // True when the row answers with these flags, a boss row only when its battle starts.
 bool RowAnswers(const TalkRow& row, const StoryFlags& f);
 
