@@ -129,7 +129,11 @@ void WholeGamePlayer::observe() {
     lastPlace_ = at;
   }
   if (!(at == lastPlace_)) {
+    // A step or a scroll never ends in a cell she cannot enter. (A boss's aftermath may put
+    // her on a cell that closes behind her: the second doll's leaves her on map 48 (14, 3).)
     if (walking_) ++tally_.steps;
+    if (walking_ && (at.x < 1 || at.x > 15 || at.y < 1 || at.y > 14 || g.TileBlock[g.MapTile[at.map][at.x][at.y]] != 0))
+      odd("a step into a cell she cannot enter");
     lastPlace_ = at;
     if (at.map == kEndingMap && !endingSeen_) {
       endingSeen_ = true;
@@ -151,11 +155,33 @@ void WholeGamePlayer::observe() {
     ++grindBattles_;
     healedForBoss_ = false;
   }
+  lookForOddities();
   for (int n = 1; n <= 80; ++n) {
     if (g.IventFlag[n] == flagsSeen_[n]) continue;
     if (n <= kSearchedItems) ++tally_.searches;
     if (n >= ScrewFlag) flagChanges_.push_back({n, g.IventFlag[n]});
     flagsSeen_[n] = g.IventFlag[n];
+  }
+}
+
+void WholeGamePlayer::odd(const std::string& what) {
+  const std::string seen = what + " (" + worldcheck::Where(g_->MapNo, g_->PosX, g_->PosY) + ", " + doing_ + ")";
+  for (const std::string& o : oddities_)
+    if (o.compare(0, what.size(), what) == 0) return;
+  oddities_.push_back(seen);
+}
+
+void WholeGamePlayer::lookForOddities() {
+  Game& g = *g_;
+  if (g.TosHP < 0 || g.TosHP > g.TosMaxHP)
+    odd("HP " + std::to_string(g.TosHP) + " of " + std::to_string(g.TosMaxHP));
+  for (int k = 1; k <= kBombKinds; ++k)
+    if (g.BombNum[k] < 0) odd("bomb " + std::to_string(k) + " held " + std::to_string(g.BombNum[k]) + " times");
+  // Numbers inside messages are shown in full-width digits.
+  for (auto [line, seen] : {std::pair{&g.form.Text1(), &line1Seen_}, std::pair{&g.form.Text3(), &line2Seen_}}) {
+    if (line->text() == *seen) continue;
+    *seen = line->text();
+    if (seen->find_first_of("0123456789") != std::string::npos) odd("the message \"" + *seen + "\"");
   }
 }
 

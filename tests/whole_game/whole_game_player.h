@@ -58,6 +58,10 @@ class WholeGamePlayer {
   const GameState& startedWith() const { return startedWith_; }
   // What it is doing, for a failure's message.
   std::string doing() const { return doing_; }
+  // What it saw that a well-made game never shows: HP beyond its maximum or below 0, a bomb
+  // count below 0, a number in a message written in half-width digits, a step that ends in a
+  // cell she cannot enter. Each once, with where it was seen.
+  const std::vector<std::string>& oddities() const { return oddities_; }
 
  private:
   enum class Errand { Story, Heal, Shop, Side, Grind, Save };
@@ -66,6 +70,8 @@ class WholeGamePlayer {
   // Before every read of a key: what it sees, then what it does where the game stands.
   void beforeRead(plat::Key k);
   void observe();
+  void lookForOddities();
+  void odd(const std::string& what);
   void confirmLine();
   void town();
   void menu();
@@ -111,6 +117,8 @@ class WholeGamePlayer {
   Tally tally_;
   std::vector<std::pair<int, int>> flagChanges_;
   std::string doing_ = "start";
+  std::vector<std::string> oddities_;
+  std::string line1Seen_, line2Seen_;
 
   // What it keeps in mind.
   bool sessionStarted_ = false;

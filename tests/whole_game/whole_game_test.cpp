@@ -99,6 +99,7 @@ class WholeGame : public ::testing::Test {
         story.push_back({flag, value});
     EXPECT_EQ(story, FlagsOfThePath(story_));
     EXPECT_EQ(g.IventFlag[ForestFlag], 2) << "the quiet forest on the way to the first doll";
+    EXPECT_EQ(player.oddities(), std::vector<std::string>{});
     EXPECT_EQ(g.form.Text1().text(), "Ｋｏｒｖａｎｅ     －完－");
     EXPECT_EQ(g.form.Text3().text(), "あなたの戦闘回数・・・" + WideDigits(g.SentouKaisu) + "回");
   }
