@@ -5,11 +5,6 @@
 
 namespace veldara {
 
-int16_t ShopPrice(int kind) {
-  static constexpr int16_t kPrices[8] = {0, 10, 20, 35, 87, 116, 310, 310};
-  return kPrices[kind];
-}
-
 void BuyBomb(Game& g, int kind) {
   const int16_t price = ShopPrice(kind);
   if (g.TosCoin < price) {

@@ -5,12 +5,11 @@
 #include <cmath>
 
 #include "battle/battle_rules.h"
+#include "field/shop_prices.h"
 #include "talk_table.h"
 
 namespace worldcheck {
 namespace {
-
-const int kPrice[8] = {0, 10, 20, 35, 87, 116, 310, 310};
 
 // The books dad has read by this point of the story: those on the field from the start, the
 // one in the ruins once the south-west opens, and those the bosses leave.
@@ -53,12 +52,12 @@ void BuyBombs(Heroine& h, int bossKind) {
   while (true) {
     int best = 0;
     double value = 0;
-    for (int b = 1; b <= 7; ++b) {
-      const double v = (CommandFactor(b, bossKind) - 1.0) / kPrice[b];
-      if (kPrice[b] <= h.coins && v > value) best = b, value = v;
+    for (int b = 1; b <= veldara::kShopBombKinds; ++b) {
+      const double v = (CommandFactor(b, bossKind) - 1.0) / veldara::ShopPrice(b);
+      if (veldara::ShopPrice(b) <= h.coins && v > value) best = b, value = v;
     }
     if (best == 0) return;
-    h.coins = int16_t(h.coins - kPrice[best]);
+    h.coins = int16_t(h.coins - veldara::ShopPrice(best));
     ++h.bombs[size_t(best)];
   }
 }
