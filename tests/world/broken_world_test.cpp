@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "check/world_check.h"
+#include "check/built_world.h"
 
 namespace worldcheck {
 namespace {
@@ -53,6 +54,15 @@ class BrokenWorld : public ::testing::Test {
     s.replace(start, 3, std::to_string(tile + 100));
     writeAll(folder_ / file, s);
   }
+  // Clears map `to` to grass and lays on it the path cells of map `from`, moved `dx` cells east.
+  void layPathOf(int from, int to, int dx) {
+    const BuiltWorld w = LoadBuiltWorld(folder_, folder_ / "save.dat");
+    for (int x = 1; x <= 15; ++x)
+      for (int y = 1; y <= 14; ++y) setCell(to, x, y, kGrass);
+    for (int x = 1; x + dx <= 15; ++x)
+      for (int y = 1; y <= 14; ++y)
+        if (w.tables.MapTile[from][x][y] == kPath) setCell(to, x + dx, y, kPath);
+  }
   Problems problems() {
     CheckOptions o;
     o.simulate = false;
@@ -64,6 +74,7 @@ class BrokenWorld : public ::testing::Test {
     return false;
   }
 
+  static constexpr int kGrass = 0, kPath = 3;
   fs::path folder_;
 };
 
@@ -120,6 +131,19 @@ TEST_F(BrokenWorld, WakingAfterTheBaseInAClosedCorner) {
 TEST_F(BrokenWorld, HiddenItemWhereNobodyGets) {
   setLine("item.dat", 1, "32,6,2,1");  // the inner room behind ニプト
   EXPECT_TRUE(named("item.dat record 1, map 32 (6, 2): the heroine never gets there"));
+}
+
+TEST_F(BrokenWorld, AMapWithTheRoadOfAnotherIsNamed) {
+  // The central plains' road (all path) on the foot of the hills: moved by a cell it is the
+  // same layout; three cells over it is another road.
+  const struct {
+    int dx;
+    bool named;
+  } cases[] = {{1, true}, {3, false}};
+  for (const auto& c : cases) {
+    layPathOf(6, 13, c.dx);
+    EXPECT_EQ(named("map 6 and map 13 have one road pattern"), c.named) << "moved by " << c.dx;
+  }
 }
 
 TEST_F(BrokenWorld, ShortFileIsNamed) {

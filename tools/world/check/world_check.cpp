@@ -64,6 +64,7 @@ CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& 
   append(r.problems, CheckEdges(w));
   append(r.problems, CheckHiddenItems(w));
   append(r.problems, CheckEnemies(w));
+  append(r.problems, CheckRoadPatterns(w));
   const StoryResult story = SearchStory(w);
   append(r.problems, story.problems);
 

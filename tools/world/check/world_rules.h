@@ -1,5 +1,5 @@
 // The static rules of the world: file layout, ranges the readers do not check, the fixed
-// places of the story, talk cells, warps, map edges, hidden items and enemies.
+// places of the story, talk cells, warps, map edges, hidden items, enemies and road patterns.
 #pragma once
 #include <filesystem>
 
@@ -21,6 +21,11 @@ Problems CheckEdges(const BuiltWorld& w);
 Problems CheckHiddenItems(const BuiltWorld& w);
 // Enemy values, and random battles only with kinds 0..6 and 12..17.
 Problems CheckEnemies(const BuiltWorld& w);
+// No two maps the heroine walks have one road pattern.
+Problems CheckRoadPatterns(const BuiltWorld& w);
+// How far the roads of maps `a` and `b` lie on each other, from 0 to 1: the largest share
+// of their road cells that fall on each other with one map moved by at most a cell.
+double RoadOverlap(const BuiltWorld& w, int a, int b);
 // The shipped saved game: no game saved yet.
 Problems CheckSave(const BuiltWorld& w);
 
