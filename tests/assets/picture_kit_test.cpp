@@ -1,6 +1,7 @@
 // The picture language: palettes, grids, drawing commands and the tile sheet's recipes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -100,6 +101,64 @@ TEST(Painter, IncludedPartsAreStampedAtTheOriginAndThePictureKeepsItsCommands) {
   EXPECT_EQ(canvas.at(3, 2), 4) << "the part takes the caller's legend and origin";
   EXPECT_EQ(canvas.at(0, 0), 1) << "commands after the include still belong to the picture";
   std::filesystem::remove_all(dir);
+}
+
+// How deep a band drawn in colour `ink` reaches up from the bottom of column x.
+int bandDepth(const art::Canvas& c, int x, uint8_t ink) {
+  int depth = 0;
+  while (depth < c.height && c.at(x, c.height - 1 - depth) == ink) ++depth;
+  return depth;
+}
+
+TEST(Painter, EdgeBandsRepeatEveryTileSoNeighboursJoin) {
+  const art::Canvas c = paint("fill grass\nedge s 6 red.2 wave 1.5 jitter 1\n", 64, 32);
+  int least = 99, most = 0;
+  for (int x = 0; x < 32; ++x) {
+    EXPECT_EQ(bandDepth(c, x, 4), bandDepth(c, x + 32, 4)) << "column " << x;
+    least = std::min(least, bandDepth(c, x, 4)), most = std::max(most, bandDepth(c, x, 4));
+  }
+  EXPECT_GE(least, 3);  // 6 less the wave and the jitter, rounded up
+  EXPECT_LE(most, 9);
+  EXPECT_LT(least, most) << "the band is ragged";
+  EXPECT_EQ(c.at(10, 10), 5) << "above the band the grass stays";
+}
+
+TEST(Painter, EdgeCornersRoundAndDepthsGoBySide) {
+  const art::Canvas c = paint("fill grass\nedge se 8,2 red.2 round 5\n", 32, 32);
+  EXPECT_EQ(bandDepth(c, 10, 4), 8);  // the south side, 8 deep
+  EXPECT_EQ(c.at(30, 10), 4);         // the east side, 2 deep
+  EXPECT_EQ(c.at(29, 10), 5);
+  EXPECT_EQ(c.at(29, 23), 4) << "the corner is cut round";
+  EXPECT_EQ(c.at(26, 21), 5);
+  EXPECT_NE(errorOf([] { paint("edge sx 2 red.1\n", 32, 32); }).find("not letters of nesw"), std::string::npos);
+  EXPECT_NE(errorOf([] { paint("edge se 2,3,4 red.1\n", 32, 32); }).find("one for each of the sides"), std::string::npos);
+}
+
+TEST(Painter, WrappedShapesComeInAtTheOtherBorder) {
+  const art::Canvas c = paint("wrap on\nrect 30 30 4 4 red.1\nwrap off\nrect 30 10 4 1 red.2\n", 32, 32);
+  EXPECT_EQ(c.at(31, 31), 3);
+  EXPECT_EQ(c.at(0, 0), 3);
+  EXPECT_EQ(c.at(1, 31), 3);
+  EXPECT_EQ(c.at(31, 1), 3);
+  EXPECT_EQ(c.at(2, 2), 0);
+  EXPECT_EQ(c.at(31, 10), 4);
+  EXPECT_EQ(c.at(0, 10), 0) << "after wrap off nothing comes round";
+}
+
+TEST(Painter, ReliefsWithTheSameSharedHillsJoinWhateverTheirOwnHills) {
+  const std::string shared = "relief red 0 2 shared 0 16 6 6 4  16 0 5 5 3 ";
+  const art::Canvas a = paint(shared + "own 16 16 8 8 9\n", 32, 32);
+  const art::Canvas b = paint(shared + "own 10 20 6 6 6  22 12 5 5 5\n", 32, 32);
+  int differ = 0, borderDiffers = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const bool border = x == 0 || y == 0 || x == 31 || y == 31;
+      differ += a.at(x, y) != b.at(x, y);
+      borderDiffers += border && a.at(x, y) != b.at(x, y);
+    }
+  EXPECT_GT(differ, 100) << "the own hills shape the middle";
+  EXPECT_EQ(borderDiffers, 0);
+  EXPECT_NE(errorOf([] { paint("relief red 0 2 1 2 3 4 5\n", 32, 32); }).find("shared and own bumps"), std::string::npos);
 }
 
 TEST(TileSheet, KindsFindTheirRecipeByNameThenByShapedWords) {

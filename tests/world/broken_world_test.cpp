@@ -66,6 +66,7 @@ class BrokenWorld : public ::testing::Test {
   Problems problems() {
     CheckOptions o;
     o.simulate = false;
+    o.tileSheet = TILE_SHEET;
     return CheckWorld(folder_, o).problems;
   }
   bool named(const std::string& part) {
@@ -82,11 +83,13 @@ TEST(ShippedWorld, KeepsEveryRuleAndReachesTheEnding) {
   CheckOptions o;
   o.journey.runs = 60;
   o.save = SHIPPED_SAVE;
+  o.tileSheet = TILE_SHEET;
   const CheckResult r = CheckWorld(WORLD_GAME_DIR, o);
   EXPECT_TRUE(r.problems.empty()) << r.problems.front();
   EXPECT_NE(r.report.find("story path (complete)"), std::string::npos);
   EXPECT_NE(r.report.find("ゾルベク (last boss)"), std::string::npos);
   EXPECT_NE(r.report.find("expected battles to the ending"), std::string::npos);
+  EXPECT_NE(r.report.find("brightness (walkable cells against the blocking cells beside them"), std::string::npos);
 }
 
 TEST_F(BrokenWorld, CopyOfTheShippedWorldPasses) { EXPECT_EQ(problems(), Problems{}); }
@@ -144,6 +147,16 @@ TEST_F(BrokenWorld, AMapWithTheRoadOfAnotherIsNamed) {
     layPathOf(6, 13, c.dx);
     EXPECT_EQ(named("map 6 and map 13 have one road pattern"), c.named) << "moved by " << c.dx;
   }
+}
+
+TEST_F(BrokenWorld, SteelFloorDrawnLikeTheWallsBesideIt) {
+  // The steel floor (tile 84), the wall's face (85) and its top (99) all drawn with the top's picture.
+  setLine("mapdata.dat", 85, "0,1,7");
+  setLine("mapdata.dat", 86, "1,1,7");
+  setLine("mapdata.dat", 100, "1,1,7");
+  EXPECT_TRUE(named("map 21: walkable cells (brightness "));
+  EXPECT_TRUE(named("less than 15: the way is hard to see"));
+  EXPECT_FALSE(named("map 0: walkable cells"));
 }
 
 TEST_F(BrokenWorld, ShortFileIsNamed) {

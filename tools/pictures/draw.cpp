@@ -115,6 +115,37 @@ void gradientRect(Canvas& c, int x, int y, int w, int h, const Ramp& ramp, doubl
     }
 }
 
+void shadeRelief(Canvas& c, const Ramp& ramp, double from, double to, const std::vector<Bump>& shared,
+                 const std::vector<Bump>& own, Point light) {
+  const double lz = std::sqrt(std::max(0.0, 1.0 - light.x * light.x - light.y * light.y));
+  const double kPi = 3.141592653589793;
+  auto add = [](const Bump& b, double x, double y, double& h, double& hx, double& hy) {
+    const double dx = (x - b.cx) / b.rx, dy = (y - b.cy) / b.ry;
+    const double e = b.height * std::exp(-dx * dx - dy * dy);
+    h += e, hx += -2 * dx / b.rx * e, hy += -2 * dy / b.ry * e;
+  };
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      double h = 0, hx = 0, hy = 0;
+      for (const Bump& b : shared)
+        for (int oy = -1; oy <= 1; ++oy)
+          for (int ox = -1; ox <= 1; ++ox) add(Bump{b.cx + ox * c.width, b.cy + oy * c.height, b.rx, b.ry, b.height}, px, py, h, hx, hy);
+      // The own bumps under a window of sin^2 across and down: zero, and flat, at every border.
+      double f = 0, fx = 0, fy = 0;
+      for (const Bump& b : own) add(b, px, py, f, fx, fy);
+      const double sx = std::sin(kPi * px / c.width), sy = std::sin(kPi * py / c.height);
+      const double cx = std::cos(kPi * px / c.width), cy = std::cos(kPi * py / c.height);
+      const double w = sx * sx * sy * sy;
+      const double wx = 2 * sx * cx * kPi / c.width * sy * sy, wy = 2 * sy * cy * kPi / c.height * sx * sx;
+      hx += fx * w + f * wx, hy += fy * w + f * wy;
+      const double norm = std::sqrt(hx * hx + hy * hy + 1.0);
+      // The surface's normal (-hx, -hy, 1) against the light's direction (light.x, light.y, lz).
+      const double lit = std::clamp((-hx * light.x - hy * light.y + lz) / norm, 0.0, 1.0);
+      c.set(x, y, ditherShade(ramp, from + (to - from) * lit, x, y));
+    }
+}
+
 void outline(Canvas& c, uint8_t colour, bool diagonals) {
   const Canvas before = c;
   for (int y = 0; y < c.height; ++y)

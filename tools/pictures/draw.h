@@ -32,6 +32,16 @@ void shadePolygon(Canvas& c, const std::vector<Point>& points, const Ramp& ramp,
                   double bottom);
 // Draws a line with a square pen of the given width.
 void drawLine(Canvas& c, int x0, int y0, int x1, int y1, uint8_t colour, int width);
+// A hill of a relief: centre, radii and height of a Gaussian bump.
+struct Bump {
+  double cx = 0, cy = 0, rx = 1, ry = 1, height = 0;
+};
+// Shades the whole canvas as the relief of the summed bumps lit from `light`: a slope facing
+// the light takes shades towards `to`, one facing away towards `from`. The shared bumps are also
+// summed one canvas to each side, so that they join across the borders; the canvas's own bumps
+// fade out towards its borders, so that any two canvases with the same shared bumps join.
+void shadeRelief(Canvas& c, const Ramp& ramp, double from, double to, const std::vector<Bump>& shared,
+                 const std::vector<Bump>& own, Point light);
 // Fills a rectangle with a dithered gradient between two shades (vertical or horizontal).
 void gradientRect(Canvas& c, int x, int y, int w, int h, const Ramp& ramp, double from, double to,
                   bool vertical);

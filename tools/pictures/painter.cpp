@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "art_error.h"
 #include "text_mask.h"
@@ -65,8 +67,21 @@ void Painter::run(const std::vector<Command>& commands, Canvas& canvas) {
 }
 
 void Painter::runOne(const Command& command, Canvas& c) {
-  const Args a(command);
   const std::string& name = command.words[0];
+  static const std::set<std::string> kShapes = {"rect", "ellipse", "ball", "poly", "shadepoly", "line", "grid"};
+  if (wrap_ && kShapes.count(name)) {
+    // The shape again one canvas to each side, so that what leaves at one edge comes in at the other.
+    const int x0 = originX_, y0 = originY_;
+    wrap_ = false;
+    for (int dy = -c.height; dy <= c.height; dy += c.height)
+      for (int dx = -c.width; dx <= c.width; dx += c.width) {
+        originX_ = x0 + dx, originY_ = y0 + dy;
+        runOne(command, c);
+      }
+    originX_ = x0, originY_ = y0, wrap_ = true;
+    return;
+  }
+  const Args a(command);
   const int ox = originX_, oy = originY_;
   auto colour = [&](size_t i) { return colourOf(a.word(i)); };
   if (name == "fill") {
@@ -122,6 +137,26 @@ void Painter::runOne(const Command& command, Canvas& c) {
     stamp(a.word(1), a.has("flipx"), c);
   } else if (name == "text") {
     drawText(command, c);
+  } else if (name == "relief") {
+    // relief RAMP FROM TO shared CX CY RX RY H ... own CX CY RX RY H ...
+    std::vector<Bump> shared, own;
+    std::vector<Bump>* into = nullptr;
+    for (size_t i = 4; i <= a.count();) {
+      if (a.word(i) == "shared" || a.word(i) == "own") {
+        into = a.word(i) == "shared" ? &shared : &own;
+        ++i;
+        continue;
+      }
+      if (!into || i + 4 > a.count()) throw ArtError("relief takes RAMP FROM TO, then shared and own bumps of CX CY RX RY HEIGHT");
+      into->push_back({a.number(i) + ox, a.number(i + 1) + oy, a.number(i + 2), a.number(i + 3), a.number(i + 4)});
+      i += 5;
+    }
+    shadeRelief(c, palette_.ramp(a.word(1)), a.number(2), a.number(3), shared, own, light_);
+  } else if (name == "edge") {
+    drawEdge(command, c);
+  } else if (name == "wrap") {
+    if (a.word(1) != "on" && a.word(1) != "off") throw ArtError("wrap takes on or off");
+    wrap_ = a.word(1) == "on";
   } else {
     throw ArtError("unknown command '" + name + "'");
   }
@@ -200,6 +235,78 @@ void Painter::drawText(const Command& command, Canvas& c) {
         ink = ditherShade(palette_.ramp(a.word(rampAt + 1)), from + (to - from) * t, x + i, y + j);
       }
       c.set(x + i, y + j, ink);
+    }
+}
+
+void Painter::drawEdge(const Command& command, Canvas& c) {
+  const Args a(command);
+  const std::string& sides = a.word(1);
+  if (sides.empty() || sides.find_first_not_of("nesw") != std::string::npos)
+    throw ArtError("edge: sides '" + sides + "' are not letters of nesw");
+  // One depth for every side, or one a side in the order of SIDES ("se 7,3").
+  std::map<char, double> depthOf;
+  {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char ch : a.word(2) + ",") {
+      if (ch != ',') {
+        part += ch;
+        continue;
+      }
+      parts.push_back(part);
+      part.clear();
+    }
+    if (parts.size() != 1 && parts.size() != sides.size())
+      throw ArtError("edge: give one depth, or one for each of the sides '" + sides + "'");
+    for (size_t i = 0; i < sides.size(); ++i) {
+      Command one = command;
+      one.words = {"edge", parts[parts.size() == 1 ? 0 : i]};
+      depthOf[sides[i]] = Args(one).number(1);
+    }
+  }
+  const uint8_t ink = colourOf(a.word(3));
+  double wave = 0, jitter = 0, round = 0;
+  int seed = 0;
+  for (size_t i = 4; i + 1 <= a.count(); i += 2) {
+    const std::string& key = a.word(i);
+    if (key == "wave") wave = a.number(i + 1);
+    else if (key == "jitter") jitter = a.number(i + 1);
+    else if (key == "seed") seed = a.integer(i + 1);
+    else if (key == "round") round = a.number(i + 1);
+    else throw ArtError("edge: unknown option '" + key + "'");
+  }
+  // The band's depth at place t along a side: one wave and its double repeating every 32 pixels,
+  // and a step of -1, 0 or +1 from a hash, all fixed by the side and the seed.
+  const double kTurn = 6.283185307179586 / 32.0;
+  auto depthAt = [&](char side, int t) {
+    const uint32_t s = uint32_t(seed) * 7919u + uint32_t(side) * 104729u;
+    const double phase1 = double(s % 32), phase2 = double((s / 32) % 32);
+    uint32_t h = s ^ (uint32_t(t & 31) * 2654435761u);
+    h ^= h >> 13, h *= 0x5bd1e995u, h ^= h >> 15;
+    const double step = double(int(h % 3) - 1);
+    return depthOf[side] + wave * (0.6 * std::sin(kTurn * (t + phase1)) + 0.4 * std::sin(2 * kTurn * (t + phase2))) +
+           jitter * step;
+  };
+  auto has = [&](char side) { return sides.find(side) != std::string::npos; };
+  const int w = c.width, h = c.height;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool inBand = (has('n') && y < depthAt('n', x)) || (has('s') && h - 1 - y < depthAt('s', x)) ||
+                    (has('w') && x < depthAt('w', y)) || (has('e') && w - 1 - x < depthAt('e', y));
+      if (!inBand && round > 0) {
+        // Where two listed sides meet, the band's inner border turns round the corner.
+        for (const char* corner : {"nw", "ne", "sw", "se"}) {
+          if (!has(corner[0]) || !has(corner[1])) continue;
+          const bool east = corner[1] == 'e', south = corner[0] == 's';
+          const double dy = depthAt(corner[0], east ? w - 1 : 0), dx = depthAt(corner[1], south ? h - 1 : 0);
+          const double cx = east ? w - dx - round : dx + round, cy = south ? h - dy - round : dy + round;
+          const double px = x + 0.5, py = y + 0.5;
+          if ((east ? px > cx : px < cx) && (south ? py > cy : py < cy) &&
+              (px - cx) * (px - cx) + (py - cy) * (py - cy) > round * round)
+            inBand = true;
+        }
+      }
+      if (inBand) c.set(x, y, ink);
     }
 }
 

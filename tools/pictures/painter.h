@@ -6,6 +6,13 @@
 //   scatter X Y W H C DENSITY SEED [anywhere] | recolour X Y W H FROM TO
 //   legend CHAR C ... | grid X Y [flipx] [scale N] — rows — end | origin X Y | light X Y
 //   stamp TILE [flipx] | text X Y SIZE C "TEXT" [bold] [center|right] [outline C] [ramp R FROM TO]
+//   edge SIDES DEPTH C [wave A] [jitter J] [seed S] [round R] | wrap on|off
+//   relief RAMP FROM TO shared CX CY RX RY HEIGHT ... own CX CY RX RY HEIGHT ...
+// `edge` paints a ragged band along the listed sides (letters of "nesw") whose depth wanders
+// around DEPTH by a wave repeating every 32 pixels, so that neighbouring tiles' bands join;
+// `wrap on` draws every following shape also shifted by the canvas size, for seamless tiles.
+// `relief` shades the canvas as hills of the given centres, radii and heights, lit as balls are:
+// shared hills join across the borders, a tile's own hills fade out before them.
 // C is a colour ("ramp.shade", "ramp", "clear", or one character of the legend); in grids
 // '.' leaves a pixel as it is.
 #pragma once
@@ -33,6 +40,7 @@ class Painter {
   void drawGrid(const Command& command, Canvas& canvas);
   void drawText(const Command& command, Canvas& canvas);
   void stamp(const std::string& tile, bool flipX, Canvas& canvas);
+  void drawEdge(const Command& command, Canvas& canvas);
   uint8_t colourOf(const std::string& word) const;
 
   const Palette& palette_;
@@ -40,6 +48,7 @@ class Painter {
   std::string fontPath_;
   std::map<char, int> legend_;  // char -> palette index, -1 = leave as is
   int originX_ = 0, originY_ = 0;
+  bool wrap_ = false;
   Point light_{-0.45, -0.55};
   std::set<std::string> stamping_;
 };

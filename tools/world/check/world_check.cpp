@@ -1,9 +1,12 @@
 #include "world_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
+#include "bitmap/bitmap.h"
+#include "brightness_rule.h"
 #include "shell/data_file.h"
 #include "story_search.h"
 #include "talk_table.h"
@@ -44,6 +47,35 @@ void reportJourney(std::ostringstream& out, const JourneyResult& j, const Journe
   out << line;
 }
 
+void checkBrightness(const BuiltWorld& w, const std::filesystem::path& folder, const CheckOptions& options,
+                     CheckResult& r, std::ostringstream& out) {
+  std::filesystem::path sheet = options.tileSheet;
+  if (sheet.empty()) {
+    sheet = folder / ".." / "assets" / "pictures" / "tile_sheet.bmp";
+    if (!std::filesystem::exists(sheet)) {
+      out << "brightness: not measured (no tile sheet at " << sheet.string() << ")\n";
+      return;
+    }
+  }
+  std::vector<MapBrightness> figures;
+  try {
+    figures = MeasureBrightness(w, plat::loadBmpFile(sheet.string()));
+  } catch (const plat::BitmapError& e) {
+    r.problems.push_back(e.what());
+    return;
+  }
+  append(r.problems, CheckBrightness(figures));
+  std::sort(figures.begin(), figures.end(), [](const MapBrightness& a, const MapBrightness& b) { return a.gap() < b.gap(); });
+  out << "brightness (walkable cells against the blocking cells beside them, at least " << int(kMinBrightnessGap)
+      << " apart); the closest maps:\n";
+  for (size_t i = 0; i < figures.size() && i < 5; ++i) {
+    char line[120];
+    std::snprintf(line, sizeof line, "  map %d: %.1f (walkable %.1f, blocking %.1f)\n", figures[i].map, figures[i].gap(),
+                  figures[i].walkable, figures[i].blocking);
+    out << line;
+  }
+}
+
 }  // namespace
 
 CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& options) {
@@ -72,6 +104,7 @@ CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& 
   out << "maps: 65, " << story.reachableMaps << " of them reachable in play; " << story.reachableStates
       << " places and story stages searched\n";
   reportStory(out, story);
+  checkBrightness(w, folder, options, r, out);
   if (options.simulate && story.complete) {
     const JourneyResult j = SimulateJourney(w, story, options.journey);
     reportJourney(out, j, options.journey);

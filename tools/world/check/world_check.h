@@ -19,6 +19,9 @@ struct CheckOptions {
   // The saved game to check as the one the game ships with; empty: the folder's save.dat.
   // The game folder's own save.dat becomes the player's as soon as a game is saved.
   std::filesystem::path save;
+  // The built tile sheet whose pictures the brightness rule measures; empty: the one the build
+  // draws beside the game folder (../assets/pictures/tile_sheet.bmp), measured when it is there.
+  std::filesystem::path tileSheet;
   JourneyOptions journey;
 };
 

@@ -21,7 +21,7 @@ int mapNumber(const std::string& word, const std::string& file, int line, const 
 }  // namespace
 
 MapSource ParseMapSource(const std::string& file, const std::string& text, int number, const Legend& world,
-                         const std::vector<TileKind>& tiles) {
+                         const std::vector<TileKind>& tiles, const Aliases& aliases) {
   MapSource m;
   m.number = number;
   Legend legend = world;
@@ -69,7 +69,7 @@ MapSource ParseMapSource(const std::string& file, const std::string& text, int n
       std::string entry = rest.substr(start);
       const size_t hash = entry.find('#', 1);
       if (hash != std::string::npos) entry.resize(hash);
-      ParseLegendLine(file, {line.number, entry}, tiles, legend);
+      ParseLegendLine(file, {line.number, entry}, tiles, legend, aliases);
     } else {
       throw SourceError(at(file, line.number) + "unknown header \"" + key + "\"");
     }

@@ -42,22 +42,39 @@ std::vector<TileKind> ParseTileList(const std::string& file, const std::string& 
   return tiles;
 }
 
+int KindNamed(const std::string& name, const std::vector<TileKind>& tiles, const Aliases& aliases) {
+  for (const TileKind& t : tiles)
+    if (t.name == name) return t.kind;
+  const auto alias = aliases.find(name);
+  return alias == aliases.end() ? -1 : alias->second;
+}
+
 void ParseLegendLine(const std::string& file, const SourceLine& line, const std::vector<TileKind>& tiles,
-                     Legend& legend) {
+                     Legend& legend, const Aliases& aliases) {
   // "<char> <tile name or number>"; the character is the first one of the line.
   const std::string& s = line.text;
   if (s.size() < 3 || (s[1] != ' ' && s[1] != '\t'))
     throw SourceError(at(file, line.number) + "a legend line is: one character, a blank, a tile name");
   const std::vector<std::string> w = SplitWords(s.substr(2));
   if (w.empty()) throw SourceError(at(file, line.number) + "the legend line names no tile");
-  int kind = -1;
-  for (const TileKind& t : tiles)
-    if (t.name == w[0]) kind = t.kind;
+  int kind = KindNamed(w[0], tiles, aliases);
   if (kind < 0 && !w[0].empty() && std::isdigit(static_cast<unsigned char>(w[0][0])))
     kind = checkedRange(ParseNumber(w[0], file, line.number, "tile kind"), 0, kTileKinds - 1, file, line.number,
                         "tile kind");
   if (kind < 0) throw SourceError(at(file, line.number) + "unknown tile name " + w[0]);
   legend[s[0]] = kind;
+}
+
+void ParseAliasLine(const std::string& file, const SourceLine& line, const std::vector<TileKind>& tiles,
+                    Aliases& aliases) {
+  const std::vector<std::string> w = SplitWords(line.text);
+  if (w.size() < 3 || w[0] != "alias")
+    throw SourceError(at(file, line.number) + "an alias line is: alias OLD_NAME TILE_NAME");
+  if (KindNamed(w[1], tiles, aliases) >= 0)
+    throw SourceError(at(file, line.number) + "alias " + w[1] + ": the name is taken already");
+  const int kind = KindNamed(w[2], tiles, {});
+  if (kind < 0) throw SourceError(at(file, line.number) + "alias " + w[1] + ": unknown tile name " + w[2]);
+  aliases[w[1]] = kind;
 }
 
 }  // namespace worldsrc

@@ -61,6 +61,30 @@ struct HiddenItemSource {
   int bomb = 0;
 };
 
+// Sides of a cell as bits: the four sides, then the four corners a cell touches only
+// diagonally (an inner corner: its two sides meet the cell's own ground).
+enum Side : unsigned { kNorth = 1, kEast = 2, kSouth = 4, kWest = 8, kNorthEast = 16, kSouthEast = 32,
+                       kSouthWest = 64, kNorthWest = 128 };
+
+// One ground of grounds.txt: the kinds a map writes for it and the kinds the compiler puts in
+// their place, by the grounds around each cell.
+struct GroundFamily {
+  std::string name;
+  std::vector<int> ground;  // ground[0] is the plain kind that takes variants
+  std::vector<int> joins;   // further kinds that continue this ground: no edge towards them
+  std::vector<int> meets;   // when given, only these kinds make an edge
+  struct Variant {
+    int kind = 0;
+    int weight = 1;
+  };
+  std::vector<Variant> variants;
+  struct Edge {
+    unsigned sides = 0;
+    int kind = 0;
+  };
+  std::vector<Edge> edges;
+};
+
 struct WorldSource {
   std::vector<TileKind> tiles;
   std::vector<MapSource> maps;
@@ -68,10 +92,13 @@ struct WorldSource {
   std::vector<HiddenItemSource> items;
   std::vector<EnemyKind> enemies;
   std::vector<int> save;
+  std::vector<GroundFamily> grounds;
 };
 
 // Character of a map grid -> tile kind.
 using Legend = std::map<char, int>;
+// Names kept for kinds that were folded into others: old name -> tile kind.
+using Aliases = std::map<std::string, int>;
 
 // One line of a source file with its number, comments and blanks at the ends removed.
 struct SourceLine {
@@ -90,12 +117,24 @@ int ParseNumber(const std::string& word, const std::string& file, int line, cons
 
 // tiles.txt: kinds 0..133 in order.
 std::vector<TileKind> ParseTileList(const std::string& file, const std::string& text);
-// legend.txt (and a map's own legend lines): a character and a tile name or number.
+// The kind of a tile name or alias; -1 when neither has it.
+int KindNamed(const std::string& name, const std::vector<TileKind>& tiles, const Aliases& aliases);
+// legend.txt (and a map's own legend lines): a character and a tile name, alias or number.
 void ParseLegendLine(const std::string& file, const SourceLine& line, const std::vector<TileKind>& tiles,
-                     Legend& legend);
+                     Legend& legend, const Aliases& aliases = {});
+// legend.txt's "alias OLD KIND" line: a folded kind's name, still accepted for the kind it became.
+void ParseAliasLine(const std::string& file, const SourceLine& line, const std::vector<TileKind>& tiles,
+                    Aliases& aliases);
 // One map: header, optional legend lines and the 14 x 15 grid.
 MapSource ParseMapSource(const std::string& file, const std::string& text, int number, const Legend& world,
-                         const std::vector<TileKind>& tiles);
+                         const std::vector<TileKind>& tiles, const Aliases& aliases = {});
+// grounds.txt: the grounds whose edges and variants the compiler chooses.
+std::vector<GroundFamily> ParseGroundRules(const std::string& file, const std::string& text,
+                                           const std::vector<TileKind>& tiles);
+// Rewrites every cell of a ground by its neighbours (across the map edges into the linked
+// maps) and its place: the edge kind that fits the sides meeting another ground, else a
+// variant picked by a hash of the map's grid and the cell.
+void AutoTileMaps(std::vector<MapSource>& maps, const std::vector<GroundFamily>& grounds);
 // enemies.txt: kinds 0..17 in order.
 std::vector<EnemyKind> ParseEnemyList(const std::string& file, const std::string& text);
 // warps.txt: 34 pairs "map x y  map x y".
@@ -105,7 +144,8 @@ std::vector<HiddenItemSource> ParseItemList(const std::string& file, const std::
 // save.txt: the 98 values of the shipped saved game.
 std::vector<int> ParseSaveSource(const std::string& file, const std::string& text);
 
-// Reads every source under `folder` (tiles, legend, maps/mapNN.txt, enemies, warps, items, save).
+// Reads every source under `folder` (tiles, legend, maps/mapNN.txt, grounds, enemies, warps, items,
+// save) and lays the grounds' edges and variants into the maps.
 WorldSource LoadWorldSource(const std::filesystem::path& folder);
 
 }  // namespace worldsrc
