@@ -10,8 +10,8 @@
 namespace worldcheck {
 namespace {
 
-// The tile kinds roads are made of: path, cobbles and the two bridges.
-constexpr int kRoadKinds[] = {3, 6, 7, 8};
+// The tile kinds roads are made of: path, cobbles, the two bridges and the rows of a wide one.
+constexpr int kRoadKinds[] = {3, 6, 7, 8, 101, 118};
 // A map with fewer road cells has no road pattern (a few steps of path by a door).
 constexpr int kPatternCells = 8;
 // The share of road cells on each other from which two maps look like one layout. Copies
