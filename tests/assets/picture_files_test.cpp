@@ -151,4 +151,29 @@ TEST(PictureFiles, StatusPanelLeavesTheValuePlacesPlain) {
   }
 }
 
+TEST(PictureFiles, StatusPanelBoxesCentreTheDigitsAndTheCaptionsStandClear) {
+  // The digits stand on rows 5 to 24 of a value's place; each box leaves five plain rows above
+  // and below them, and no caption's yellow comes within three rows of a box.
+  const plat::IndexedBitmap b = picture("status_panel");
+  const struct {
+    int first, last;  // the places (y) the box holds
+  } boxes[] = {{192, 224}, {296, 296}, {357, 357}, {413, 413}};
+  auto yellow = [&](int y) {
+    for (int x = 14; x < 146; ++x) {
+      const plat::Rgb c = b.colourAt(x, y);
+      if (c.r > 150 && c.g > 120 && c.b < 120) return true;
+    }
+    return false;
+  };
+  for (const auto& box : boxes) {
+    const uint8_t inside = b.at(80, box.first + 5);
+    for (int y = box.first; y <= box.last + 29; ++y)
+      if (y < 222 || y > 223) EXPECT_EQ(b.at(30, y), inside) << "row " << y << " of the box at " << box.first;
+    EXPECT_NE(b.at(30, box.first - 1), inside) << "the box at " << box.first << " starts five rows above its digits";
+    EXPECT_NE(b.at(30, box.last + 30), inside) << "the box at " << box.first << " ends five rows below its digits";
+    for (int y = box.first - 4; y < box.first; ++y) EXPECT_FALSE(yellow(y)) << "a caption touches the box at " << box.first;
+    for (int y = box.last + 30; y < box.last + 34; ++y) EXPECT_FALSE(yellow(y)) << "a caption touches the box at " << box.first;
+  }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@ std::vector<TileKind> kinds() {
 const char* kRules =
     "family grass\n"
     "kinds grass flowers\n"
+    "keeps flowers\n"
     "meets path\n"
     "variant grass 1\n"
     "variant grass_b 1\n"

@@ -100,7 +100,7 @@ void AutoTileMaps(std::vector<MapSource>& maps, const std::vector<GroundFamily>&
                                     [k](const GroundFamily& g) { return contains(g.ground, k); });
         if (f == grounds.end()) continue;
         int chosen = edgeFor(*f, openSides(written, m, *f, x, y));
-        if (chosen < 0 && k == f->ground[0] && !f->variants.empty()) chosen = variantFor(*f, cellHash(seed, x, y));
+        if (chosen < 0 && !contains(f->keeps, k) && !f->variants.empty()) chosen = variantFor(*f, cellHash(seed, x, y));
         if (chosen >= 0) maps[i].tiles[size_t(y - 1)][size_t(x - 1)] = chosen;
       }
   }

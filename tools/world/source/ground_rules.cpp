@@ -1,7 +1,8 @@
 // grounds.txt: the grounds whose look the compiler chooses from the cells around.
 //
 //   family grass                    opens a ground
-//   kinds grass flowers             what a map writes for it; the first takes the variants
+//   kinds grass flowers             what a map writes for it
+//   keeps flowers                   kinds that stay as written where they meet nothing
 //   joins tree bush                 further kinds that continue it: no edge towards them
 //   meets path sand                 when given, only these kinds make an edge
 //   variant grass_b 2               a look of the plain kind and its weight
@@ -10,6 +11,7 @@
 // Sides are n, e, s and w; ne, se, sw and nw name an inner corner, a ground met only
 // diagonally. Every kind a family writes must block as its ground does, so the compiler never
 // changes where the heroine may walk.
+#include <algorithm>
 #include <set>
 
 #include "world_source.h"
@@ -62,7 +64,15 @@ std::vector<GroundFamily> ParseGroundRules(const std::string& file, const std::s
     }
     if (out.empty()) throw SourceError(at(file, l.number) + "\"" + key + "\" before the first family");
     GroundFamily& f = out.back();
-    if (key == "kinds" || key == "joins" || key == "meets") {
+    if (key == "keeps") {
+      if (w.size() < 2) throw SourceError(at(file, l.number) + "keeps names no kind");
+      for (size_t i = 1; i < w.size(); ++i) {
+        const int k = kind(w[i], l.number);
+        if (std::find(f.ground.begin(), f.ground.end(), k) == f.ground.end())
+          throw SourceError(at(file, l.number) + w[i] + " is not one of the family's kinds");
+        f.keeps.push_back(k);
+      }
+    } else if (key == "kinds" || key == "joins" || key == "meets") {
       if (w.size() < 2) throw SourceError(at(file, l.number) + key + " names no kind");
       for (size_t i = 1; i < w.size(); ++i) {
         const int k = kind(w[i], l.number);

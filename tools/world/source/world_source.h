@@ -70,7 +70,8 @@ enum Side : unsigned { kNorth = 1, kEast = 2, kSouth = 4, kWest = 8, kNorthEast 
 // their place, by the grounds around each cell.
 struct GroundFamily {
   std::string name;
-  std::vector<int> ground;  // ground[0] is the plain kind that takes variants
+  std::vector<int> ground;  // the kinds a map writes for it
+  std::vector<int> keeps;   // those of them that stay as written where they meet nothing
   std::vector<int> joins;   // further kinds that continue this ground: no edge towards them
   std::vector<int> meets;   // when given, only these kinds make an edge
   struct Variant {
@@ -132,8 +133,8 @@ MapSource ParseMapSource(const std::string& file, const std::string& text, int n
 std::vector<GroundFamily> ParseGroundRules(const std::string& file, const std::string& text,
                                            const std::vector<TileKind>& tiles);
 // Rewrites every cell of a ground by its neighbours (across the map edges into the linked
-// maps) and its place: the edge kind that fits the sides meeting another ground, else a
-// variant picked by a hash of the map's grid and the cell.
+// maps) and its place: the edge kind that fits the sides meeting another ground, else (unless
+// its kind keeps its look) a variant picked by a hash of the map's grid and the cell.
 void AutoTileMaps(std::vector<MapSource>& maps, const std::vector<GroundFamily>& grounds);
 // enemies.txt: kinds 0..17 in order.
 std::vector<EnemyKind> ParseEnemyList(const std::string& file, const std::string& text);
