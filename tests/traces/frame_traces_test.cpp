@@ -19,7 +19,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "battle/battle_rules.h"
 #include "battle/command_animation.h"
+#include "battle_player.h"
 #include "form/text_renderer.h"
 #include "frame_trace.h"
 #include "session_player.h"
@@ -82,6 +84,7 @@ class FrameTraces : public ::testing::Test {
 
   // Seed 4 draws 29 as the first battle counter, more than any session walks.
   static constexpr uint32_t kSeed = 4;
+  static constexpr uint32_t kBattleSeed = 9;
 
   // Makes a game with `seed`, lets `drive` run it while every picture shown from the title
   // click on is recorded, and checks the frames against the stored trace of `session` (or
@@ -140,12 +143,17 @@ class FrameTraces : public ::testing::Test {
   void clickTitleButton(int button) { host.click(184 + 120, (button == 0 ? 168 : 256) + 16, host.now() + 0.5); }
 
   // What the session does now, for the trace's reader.
-  std::string doing() const { return stage.empty() && player ? player->doing() : stage; }
+  std::string doing() const {
+    if (!stage.empty()) return stage;
+    if (battler) return battler->doing();
+    return player ? player->doing() : "";
+  }
 
   test::ShippedWorld world;
   plat::HeadlessHost host;
   std::unique_ptr<Game> game;
   std::unique_ptr<test::SessionPlayer> player;
+  std::unique_ptr<test::BattlePlayer> battler;
   std::string stage;  // set by a session that plays no steps
 };
 
@@ -252,6 +260,27 @@ TEST_F(FrameTraces, ABattleMetOnTheRoadAndTheTenCommandAnimations) {
       CommandAnimation(g, command);
     }
   });
+}
+
+TEST_F(FrameTraces, TwoBattlesOnTheRoadOneWonWithTheDodgeGameAndOneRunFrom) {
+  int dodges = 0;
+  trace("battles", kBattleSeed, [&](Game& g) {
+    // Along the town entrance's road (row 7) between columns 2 and 14.
+    battler = std::make_unique<test::BattlePlayer>(host, g, std::vector<int>{kCmdAttack, kCmdEscape}, 7, 2, 14);
+    host.onPresent = [&](const plat::Surface&) { dodges += g.form.Picture1(0).visible() || g.form.Picture1(1).visible(); };
+    clickTitleButton(0);
+    try {
+      EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
+    } catch (const plat::HeadlessStall& stall) {
+      FAIL() << "battles: " << stall.what() << " (the player was to " << battler->doing() << ")";
+    }
+    host.onPresent = nullptr;
+  });
+  EXPECT_TRUE(battler->done()) << "the session ended while the player was to " << battler->doing();
+  EXPECT_EQ(battler->battles(), 2);
+  EXPECT_EQ(game->SentouKaisu, 1);  // the first won, the second run from
+  EXPECT_GT(dodges, 0);              // frames of the enemy's wind-up with the arrows shown
+  EXPECT_TRUE(game->form.Timer1.Enabled());  // back in the field
 }
 
 }  // namespace
