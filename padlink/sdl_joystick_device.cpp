@@ -66,6 +66,10 @@ bool SdlJoystickDevice::start() {
   // The stick is read whether the game's window has the keyboard focus or not, like the
   // system's joystick interface the game was made for.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // Devices are read when the game asks for them. SDL's event loop need not bring them up to
+  // date as well; with a device open it would wake every millisecond to do so while the game
+  // sleeps.
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
   // Reference-counted by SDL: the game's own use of the subsystem is not disturbed.
   startFailed_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0;
   return !startFailed_;
@@ -93,10 +97,22 @@ bool SdlJoystickDevice::open(uint32_t id, Slot& slot) {
   return true;
 }
 
+void SdlJoystickDevice::update() {
+  // With no device open the reads of one game read (a stick and four buttons, microseconds
+  // apart) look for new devices once: a device plugged in is found within a millisecond.
+  const bool anyOpen = stillOpen(slots_[0].instance, slots_[0].controller, slots_[0].joystick) ||
+                       stillOpen(slots_[1].instance, slots_[1].controller, slots_[1].joystick);
+  const auto now = std::chrono::steady_clock::now();
+  if (!anyOpen && now - lastLook_ < std::chrono::milliseconds(1)) return;
+  lastLook_ = now;
+  SDL_GameControllerUpdate();  // also finds devices plugged in or out
+}
+
 uint32_t SdlJoystickDevice::joyConfigChanged(uint32_t) {
   startFailed_ = false;
   if (!start()) return kJoyNoDriver;
-  SDL_GameControllerUpdate();  // also finds devices plugged in or out
+  lastLook_ = {};
+  update();
   return kJoyOk;
 }
 
@@ -104,9 +120,11 @@ uint32_t SdlJoystickDevice::joyGetPosEx(uint32_t id, JOYINFOEX& info) {
   if (info.size != sizeof(JOYINFOEX) || id >= 2) return kJoyBadParameters;
   if (!start()) return kJoyNoDriver;
   // The game may not pump events during its waits: bring the device states up to date here.
-  SDL_GameControllerUpdate();
+  update();
   Slot& slot = slots_[id];
+  const SDL_JoystickID before = slot.instance;
   if (!open(id, slot)) return kJoyUnplugged;
+  if (slot.instance != before) SDL_GameControllerUpdate();  // a device opened just now: its state too
   const bool attached = slot.controller ? SDL_GameControllerGetAttached(slot.controller)
                                         : SDL_JoystickGetAttached(slot.joystick);
   if (!attached) return kJoyUnplugged;

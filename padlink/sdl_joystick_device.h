@@ -5,6 +5,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "joystick_device.h"
@@ -30,9 +31,12 @@ class SdlJoystickDevice final : public JoystickDevice {
   bool start();
   // The slot for device index `id`, opened on the device now there; false when none is.
   bool open(uint32_t id, Slot& slot);
+  // Brings SDL's device states up to date, and finds devices plugged in or out.
+  void update();
 
   Slot slots_[2];
   bool startFailed_ = false;
+  std::chrono::steady_clock::time_point lastLook_{};  // when devices were last looked for with none open
 };
 
 }  // namespace padlink

@@ -6,7 +6,7 @@ target_include_directories(plat_host INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(plat_host INTERFACE plat_draw)
 
 # The window: controls composed over the drawn picture, text with SDL2_ttf.
-add_library(plat_form STATIC form/control.cpp form/window.cpp form/push_buttons.cpp form/text_renderer.cpp)
+add_library(plat_form STATIC form/control.cpp form/coverage.cpp form/window.cpp form/push_buttons.cpp form/text_renderer.cpp)
 target_link_libraries(plat_form PUBLIC plat_host plat_draw PkgConfig::SDL2 PkgConfig::SDL2_TTF)
 
 # The host of the tests: virtual clock, scripted input, captured output.
@@ -14,7 +14,7 @@ add_library(plat_headless STATIC headless/headless_host.cpp)
 target_link_libraries(plat_headless PUBLIC plat_host)
 
 # The host of the real game, on SDL2.
-add_library(plat_sdl STATIC sdl/sdl_host.cpp)
+add_library(plat_sdl STATIC sdl/sdl_host.cpp sdl/display_connection.cpp)
 target_link_libraries(plat_sdl PUBLIC plat_host plat_bitmap PkgConfig::SDL2)
 
 # The sound device of the real game, on SDL2_mixer.

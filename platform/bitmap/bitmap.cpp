@@ -1,125 +1,75 @@
 #include "bitmap.h"
 
-#include <fstream>
-#include <iterator>
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace plat {
 namespace {
 
-uint32_t u32(std::span<const uint8_t> b, size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (uint32_t(b[at + 3]) << 24);
-}
-uint16_t u16(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | (b[at + 1] << 8)); }
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-void put32(std::vector<uint8_t>& o, uint32_t v) {
-  for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
-}
-void put16(std::vector<uint8_t>& o, uint16_t v) {
-  o.push_back(uint8_t(v));
-  o.push_back(uint8_t(v >> 8));
-}
-
-constexpr size_t kFileHeader = 14;
-constexpr size_t kInfoHeader = 40;
-
-}  // namespace
-
-IndexedBitmap readBmp(std::span<const uint8_t> b) {
-  if (b.size() < kFileHeader + kInfoHeader || b[0] != 'B' || b[1] != 'M')
-    throw BitmapError("not a BMP file");
-  const uint32_t dataOffset = u32(b, 10);
-  const uint32_t infoSize = u32(b, 14);
-  const int32_t width = int32_t(u32(b, 18));
-  const int32_t rawHeight = int32_t(u32(b, 22));
-  const uint16_t bits = u16(b, 28);
-  const uint32_t compression = u32(b, 30);
-  uint32_t colours = u32(b, 46);
-  if (infoSize < kInfoHeader) throw BitmapError("unsupported BMP header");
-  if (bits != 8) throw BitmapError("not an 8-bit palette bitmap (" + std::to_string(bits) + " bits)");
-  if (compression != 0) throw BitmapError("compressed bitmaps are not supported");
-  if (width <= 0 || rawHeight == 0 || width > 8192 || rawHeight > 8192 || rawHeight < -8192)
-    throw BitmapError("bad bitmap size");
-  if (colours == 0) colours = 256;
-  if (colours > 256) throw BitmapError("palette larger than 256 colours");
-  const size_t paletteAt = kFileHeader + infoSize;
-  if (paletteAt + size_t(colours) * 4 > b.size()) throw BitmapError("palette runs past the end");
-
+// The bitmap of an 8-bit palette surface that SDL read.
+IndexedBitmap fromSurface(const SDL_Surface& s) {
+  const SDL_Palette* palette = s.format->palette;
+  if (s.format->format != SDL_PIXELFORMAT_INDEX8 || !palette)
+    throw BitmapError("not an 8-bit palette bitmap (" + std::to_string(s.format->BitsPerPixel) + " bits)");
   IndexedBitmap bmp;
-  bmp.width = width;
-  bmp.height = rawHeight < 0 ? -rawHeight : rawHeight;
-  bmp.palette.resize(colours);
-  for (uint32_t i = 0; i < colours; ++i) {
-    const size_t at = paletteAt + size_t(i) * 4;
-    bmp.palette[i] = Rgb{b[at + 2], b[at + 1], b[at]};
-  }
-  const size_t stride = (size_t(width) + 3) & ~size_t(3);
-  if (dataOffset + stride * bmp.height > b.size()) throw BitmapError("pixel data runs past the end");
-  bmp.pixels.resize(size_t(width) * bmp.height);
-  for (int row = 0; row < bmp.height; ++row) {
-    const int y = rawHeight < 0 ? row : bmp.height - 1 - row;
-    const uint8_t* src = b.data() + dataOffset + stride * row;
-    for (int x = 0; x < width; ++x) {
-      if (src[x] >= colours) throw BitmapError("pixel index outside the palette");
-      bmp.at(x, y) = src[x];
-    }
+  bmp.width = s.w;
+  bmp.height = s.h;
+  for (int i = 0; i < palette->ncolors; ++i)
+    bmp.palette.push_back(Rgb{palette->colors[i].r, palette->colors[i].g, palette->colors[i].b});
+  bmp.pixels.resize(size_t(s.w) * size_t(s.h));
+  for (int y = 0; y < s.h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(s.pixels) + size_t(y) * size_t(s.pitch);
+    std::copy(row, row + s.w, bmp.pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(s.w)));
   }
   return bmp;
 }
 
-std::vector<uint8_t> writeBmp(const IndexedBitmap& bmp) {
-  if (bmp.palette.empty() || bmp.palette.size() > 256) throw BitmapError("palette must hold 1 to 256 colours");
-  if (bmp.pixels.size() != size_t(bmp.width) * bmp.height) throw BitmapError("pixel count does not match the size");
-  const size_t stride = (size_t(bmp.width) + 3) & ~size_t(3);
-  const uint32_t paletteBytes = uint32_t(bmp.palette.size() * 4);
-  const uint32_t dataOffset = uint32_t(kFileHeader + kInfoHeader + paletteBytes);
-  const uint32_t imageBytes = uint32_t(stride * bmp.height);
-  std::vector<uint8_t> o;
-  o.reserve(dataOffset + imageBytes);
-  o.push_back('B');
-  o.push_back('M');
-  put32(o, dataOffset + imageBytes);
-  put32(o, 0);
-  put32(o, dataOffset);
-  put32(o, kInfoHeader);
-  put32(o, uint32_t(bmp.width));
-  put32(o, uint32_t(bmp.height));
-  put16(o, 1);
-  put16(o, 8);
-  put32(o, 0);
-  put32(o, imageBytes);
-  put32(o, 3780);  // 96 dpi
-  put32(o, 3780);
-  put32(o, uint32_t(bmp.palette.size()));
-  put32(o, 0);
-  for (const Rgb& c : bmp.palette) {
-    o.push_back(c.b);
-    o.push_back(c.g);
-    o.push_back(c.r);
-    o.push_back(0);
-  }
-  for (int y = bmp.height - 1; y >= 0; --y) {
-    for (int x = 0; x < bmp.width; ++x) o.push_back(bmp.at(x, y));
-    for (size_t p = bmp.width; p < stride; ++p) o.push_back(0);
-  }
-  return o;
+IndexedBitmap read(SDL_RWops* rw) {
+  if (!rw) throw BitmapError(SDL_GetError());
+  const SurfacePtr s(SDL_LoadBMP_RW(rw, 1));
+  if (!s) throw BitmapError(SDL_GetError());
+  return fromSurface(*s);
+}
+
+}  // namespace
+
+IndexedBitmap readBmp(std::span<const uint8_t> bytes) {
+  return read(SDL_RWFromConstMem(bytes.data(), int(bytes.size())));
 }
 
 IndexedBitmap loadBmpFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw BitmapError(path + ": cannot be opened");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   try {
-    return readBmp(bytes);
+    return read(SDL_RWFromFile(path.c_str(), "rb"));
   } catch (const BitmapError& e) {
     throw BitmapError(path + ": " + e.what());
   }
 }
 
 void saveBmpFile(const std::string& path, const IndexedBitmap& bmp) {
-  const std::vector<uint8_t> bytes = writeBmp(bmp);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) throw BitmapError(path + ": cannot be written");
+  if (bmp.palette.empty() || bmp.palette.size() > 256) throw BitmapError(path + ": palette must hold 1 to 256 colours");
+  if (bmp.width <= 0 || bmp.height <= 0 || bmp.pixels.size() != size_t(bmp.width) * size_t(bmp.height))
+    throw BitmapError(path + ": pixel count does not match the size");
+  const SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, bmp.width, bmp.height, 8, SDL_PIXELFORMAT_INDEX8));
+  if (!s) throw BitmapError(path + ": " + SDL_GetError());
+  // The file's palette holds the bitmap's colours and no more.
+  const std::unique_ptr<SDL_Palette, decltype(&SDL_FreePalette)> palette(SDL_AllocPalette(int(bmp.palette.size())),
+                                                                        &SDL_FreePalette);
+  if (!palette) throw BitmapError(path + ": " + SDL_GetError());
+  std::vector<SDL_Color> colours;
+  for (const Rgb& c : bmp.palette) colours.push_back({c.r, c.g, c.b, 255});
+  SDL_SetPaletteColors(palette.get(), colours.data(), 0, int(colours.size()));
+  SDL_SetSurfacePalette(s.get(), palette.get());
+  for (int y = 0; y < bmp.height; ++y)
+    std::copy_n(bmp.pixels.begin() + std::ptrdiff_t(size_t(y) * size_t(bmp.width)), bmp.width,
+                static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+  if (SDL_SaveBMP(s.get(), path.c_str()) != 0) throw BitmapError(path + ": cannot be written (" + SDL_GetError() + ")");
 }
 
 }  // namespace plat

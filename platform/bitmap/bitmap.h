@@ -1,4 +1,5 @@
-// 8-bit palette bitmaps (Windows BMP, uncompressed): the form every stored picture takes.
+// 8-bit palette bitmaps (Windows BMP, uncompressed): the form every stored picture takes. SDL
+// reads and writes the files.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -32,9 +33,6 @@ struct BitmapError : std::runtime_error {
 
 // Reads an uncompressed 8-bit BMP; throws BitmapError naming what is wrong.
 IndexedBitmap readBmp(std::span<const uint8_t> bytes);
-
-// Writes an uncompressed 8-bit BMP (bottom-up rows, padded to 4 bytes).
-std::vector<uint8_t> writeBmp(const IndexedBitmap& bmp);
 
 // Reads and writes whole files; errors name the path.
 IndexedBitmap loadBmpFile(const std::string& path);

@@ -1,11 +1,44 @@
-// A drawing surface: a plain 32-bit pixel buffer (0x00RRGGBB) with a transparent colour.
+// A drawing surface: a plain 32-bit pixel buffer (0x00RRGGBB) with a transparent colour, and
+// the pixel operations on it and on any other rows of such pixels (a window's own picture).
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "bitmap/bitmap.h"
 
 namespace plat {
+
+// A rectangle of pixels.
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  // The pixels the two share (empty when none).
+  Rect intersect(const Rect& o) const;
+  // The smallest rectangle that holds both (the other one when this is empty).
+  Rect unite(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
+};
+
+// Rows of 32-bit pixels held anywhere: a surface's, or the window's picture that the system
+// keeps. `stride` is the distance from one row to the next, in pixels.
+template <class Pixel>
+struct BasicRows {
+  Pixel* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  ptrdiff_t stride = 0;
+
+  Pixel* row(int y) const { return pixels + y * stride; }
+  template <class P = Pixel>
+    requires(!std::is_const_v<P>)
+  operator BasicRows<const P>() const {
+    return {pixels, width, height, stride};
+  }
+};
+using PixelRows = BasicRows<uint32_t>;
+using ConstPixelRows = BasicRows<const uint32_t>;
 
 struct Surface {
   int width = 0;
@@ -21,6 +54,8 @@ struct Surface {
   bool contains(int x, int y, int w, int h) const {
     return x >= 0 && y >= 0 && w >= 0 && h >= 0 && int64_t(x) + w <= width && int64_t(y) + h <= height;
   }
+  PixelRows rows() { return {pixels.data(), width, height, width}; }
+  ConstPixelRows rows() const { return {pixels.data(), width, height, width}; }
 };
 
 // The pixel value of a colour given as red + 256 * green + 65536 * blue.
@@ -33,16 +68,21 @@ constexpr uint32_t pixelOf(uint8_t r, uint8_t g, uint8_t b) { return (uint32_t(r
 // A surface holding a copy of an 8-bit bitmap, its colours converted to pixel values.
 Surface surfaceFromBitmap(const IndexedBitmap& bmp);
 
-// Copies w x h pixels from (sx, sy) of src to (x, y) of dst; with `keyed`, src's key is skipped.
-// The caller has made sure both rectangles lie inside their surfaces.
-void copyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed);
+// The operations below take rectangles that the caller has made sure lie inside their rows.
 
-// Nearest-pixel scaled copy of src (sx, sy, sw, sh) onto dst (x, y, w, h); both rectangles
-// inside their surfaces and non-empty.
+// Copies w x h pixels from (sx, sy) of src to (x, y) of dst.
+void copyRows(PixelRows dst, int x, int y, int w, int h, ConstPixelRows src, int sx, int sy);
+// Fills a rectangle.
+void fillRows(PixelRows dst, int x, int y, int w, int h, uint32_t pixel);
+
+// Copies w x h pixels from (sx, sy) of src to (x, y) of dst; with `keyed`, src's key is skipped.
+void copyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed);
+// Nearest-pixel scaled copy of src (sx, sy, sw, sh) onto dst (x, y, w, h): destination pixel
+// (col, row) takes source pixel (sx + floor(col * sw / w), sy + floor(row * sh / h)). Both
+// rectangles non-empty.
 void stretchRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
                  bool keyed);
-
-// Fills a rectangle that lies inside the surface.
+// Fills a rectangle of the surface.
 void fillRect(Surface& dst, int x, int y, int w, int h, uint32_t pixel);
 
 }  // namespace plat

@@ -1,7 +1,6 @@
 #include "draw/vbddraw.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace plat {
 
@@ -55,10 +54,7 @@ int32_t VbDDraw::ddSetColorKey(int32_t handle, int32_t pixel) {
 int32_t VbDDraw::ddClear(int32_t handle, int32_t pixel) {
   Surface* s = surface(handle);
   if (!s) return 0;
-  if (pixel == 0)  // black, the usual clear: a byte fill
-    std::memset(s->pixels.data(), 0, s->pixels.size() * sizeof(uint32_t));
-  else
-    std::fill(s->pixels.begin(), s->pixels.end(), uint32_t(pixel));
+  fillRect(*s, 0, 0, s->width, s->height, uint32_t(pixel));
   return 1;
 }
 

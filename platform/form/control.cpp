@@ -10,19 +10,19 @@ Control::Control(Window& window, Control* parent, ControlSpec spec)
 void Control::setVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
-  window_.invalidate();
+  window_.invalidate(*this);
 }
 
 void Control::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  window_.invalidate();
+  window_.invalidate(*this);
 }
 
 void Control::setText(std::string text) {
   if (spec_.text == text) return;
   spec_.text = std::move(text);
-  window_.invalidate();
+  window_.invalidate(*this);
 }
 
 void Control::Refresh() { window_.repaint(); }

@@ -124,7 +124,7 @@ const TextImage& TextRenderer::render(const std::string& utf8, const FontSpec& s
   return img;
 }
 
-void drawText(Surface& dst, const TextImage& text, int x, int y, uint32_t colour, int clipX, int clipY, int clipW,
+void drawText(PixelRows dst, const TextImage& text, int x, int y, uint32_t colour, int clipX, int clipY, int clipW,
               int clipH) {
   const int x0 = std::max({x, clipX, 0}), y0 = std::max({y, clipY, 0});
   const int x1 = std::min({x + text.width, clipX + clipW, dst.width});
@@ -134,7 +134,7 @@ void drawText(Surface& dst, const TextImage& text, int x, int y, uint32_t colour
     for (int px = x0; px < x1; ++px) {
       const uint32_t a = text.coverage[size_t(py - y) * text.width + (px - x)];
       if (a == 0) continue;
-      uint32_t& p = dst.at(px, py);
+      uint32_t& p = dst.row(py)[px];
       const uint32_t r = (cr * a + ((p >> 16) & 0xFF) * (255 - a)) / 255;
       const uint32_t g = (cg * a + ((p >> 8) & 0xFF) * (255 - a)) / 255;
       const uint32_t b = (cb * a + (p & 0xFF) * (255 - a)) / 255;

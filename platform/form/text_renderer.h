@@ -53,7 +53,7 @@ class TextRenderer {
 };
 
 // Blends a text image in `colour` onto the surface at (x, y), clipped to the clip rectangle.
-void drawText(Surface& dst, const TextImage& text, int x, int y, uint32_t colour, int clipX, int clipY, int clipW,
+void drawText(PixelRows dst, const TextImage& text, int x, int y, uint32_t colour, int clipX, int clipY, int clipW,
               int clipH);
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "form/window.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace plat {
 namespace {
@@ -12,24 +13,14 @@ constexpr uint32_t kButtonShadow = 0x808080;
 constexpr uint32_t kButtonDark = 0x404040;
 constexpr uint32_t kGreyText = 0x808080;
 
-struct Clip {
-  int x, y, w, h;
-  Clip intersect(int ox, int oy, int ow, int oh) const {
-    const int x0 = std::max(x, ox), y0 = std::max(y, oy);
-    const int x1 = std::min(x + w, ox + ow), y1 = std::min(y + h, oy + oh);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  }
-  bool empty() const { return w <= 0 || h <= 0; }
-};
-
-void fill(Surface& s, const Clip& c, uint32_t pixel) {
-  if (!c.empty()) fillRect(s, c.x, c.y, c.w, c.h, pixel);
+void fill(PixelRows dst, const Rect& c, uint32_t pixel) {
+  if (!c.empty()) fillRows(dst, c.x, c.y, c.w, c.h, pixel);
 }
 
 // Copies a picture to (x, y), clipped.
-void blitClipped(Surface& dst, const Surface& pic, int x, int y, const Clip& clip) {
-  const Clip c = clip.intersect(x, y, pic.width, pic.height);
-  if (!c.empty()) copyRect(dst, c.x, c.y, c.w, c.h, pic, c.x - x, c.y - y, false);
+void blitClipped(PixelRows dst, const Surface& pic, int x, int y, const Rect& clip) {
+  const Rect c = clip.intersect({x, y, pic.width, pic.height});
+  if (!c.empty()) copyRows(dst, c.x, c.y, c.w, c.h, pic.rows(), c.x - x, c.y - y);
 }
 
 // How a push button looks now.
@@ -38,10 +29,10 @@ struct ButtonLook {
 };
 
 // The dotted frame of the keyboard focus, four pixels inside the button's edge.
-void drawFocusFrame(Surface& dst, int x, int y, int w, int h, const Clip& clip) {
+void drawFocusFrame(PixelRows dst, int x, int y, int w, int h, const Rect& clip) {
   const int left = x + 4, top = y + 4, right = x + w - 5, bottom = y + h - 5;
   auto dot = [&](int px, int py) {
-    if ((px + py) % 2 == 0 && !clip.intersect(px, py, 1, 1).empty()) dst.pixels[size_t(py) * dst.width + px] = 0;
+    if ((px + py) % 2 == 0 && !clip.intersect({px, py, 1, 1}).empty()) dst.row(py)[px] = 0;
   };
   for (int px = left; px <= right; ++px) {
     dot(px, top);
@@ -54,7 +45,8 @@ void drawFocusFrame(Surface& dst, int x, int y, int w, int h, const Clip& clip) 
 }
 
 // A push button: raised, or sunken with its caption one pixel down and right while pressed.
-void drawButton(Surface& dst, TextRenderer& text, const Control& c, int x, int y, const Clip& clip, ButtonLook look) {
+void drawButton(PixelRows dst, TextRenderer& text, const Control& c, int x, int y, const Rect& clip,
+                ButtonLook look) {
   const ControlSpec& s = c.spec();
   const int w = s.width, h = s.height;
   fill(dst, clip, look.hot && !look.pressed ? kButtonHotFace : kButtonFace);
@@ -62,14 +54,14 @@ void drawButton(Surface& dst, TextRenderer& text, const Control& c, int x, int y
   const uint32_t innerTopLeft = look.pressed ? kButtonShadow : kButtonFace;
   const uint32_t outerBottomRight = look.pressed ? kButtonLight : kButtonDark;
   const uint32_t innerBottomRight = look.pressed ? kButtonFace : kButtonShadow;
-  fill(dst, clip.intersect(x + 1, y + 1, w - 2, 1), innerTopLeft);
-  fill(dst, clip.intersect(x + 1, y + 1, 1, h - 2), innerTopLeft);
-  fill(dst, clip.intersect(x + 1, y + h - 2, w - 2, 1), innerBottomRight);
-  fill(dst, clip.intersect(x + w - 2, y + 1, 1, h - 2), innerBottomRight);
-  fill(dst, clip.intersect(x, y, w, 1), outerTopLeft);
-  fill(dst, clip.intersect(x, y, 1, h), outerTopLeft);
-  fill(dst, clip.intersect(x, y + h - 1, w, 1), outerBottomRight);
-  fill(dst, clip.intersect(x + w - 1, y, 1, h), outerBottomRight);
+  fill(dst, clip.intersect({x + 1, y + 1, w - 2, 1}), innerTopLeft);
+  fill(dst, clip.intersect({x + 1, y + 1, 1, h - 2}), innerTopLeft);
+  fill(dst, clip.intersect({x + 1, y + h - 2, w - 2, 1}), innerBottomRight);
+  fill(dst, clip.intersect({x + w - 2, y + 1, 1, h - 2}), innerBottomRight);
+  fill(dst, clip.intersect({x, y, w, 1}), outerTopLeft);
+  fill(dst, clip.intersect({x, y, 1, h}), outerTopLeft);
+  fill(dst, clip.intersect({x, y + h - 1, w, 1}), outerBottomRight);
+  fill(dst, clip.intersect({x + w - 1, y, 1, h}), outerBottomRight);
   const TextImage& t = text.render(s.text, s.font);
   const int shift = look.pressed ? 1 : 0;
   const int tx = x + (w - t.width) / 2 + shift, ty = y + (h - t.height) / 2 + shift;
@@ -82,10 +74,12 @@ void drawButton(Surface& dst, TextRenderer& text, const Control& c, int x, int y
   if (look.focused) drawFocusFrame(dst, x, y, w, h, clip);
 }
 
+// The place of a control in the window's client area.
+Rect placeOf(const Control& c) { return {c.windowX(), c.windowY(), c.spec().width, c.spec().height}; }
+
 }  // namespace
 
-Window::Window(Host& host, int width, int height)
-    : host_(host), width_(width), height_(height), drawing_(width, height), composed_(width, height) {}
+Window::Window(Host& host, int width, int height) : host_(host), width_(width), height_(height) {}
 
 Window::~Window() = default;
 
@@ -94,13 +88,31 @@ Control& Window::add(Control* parent, ControlSpec spec) {
   Control* c = controls_.back().get();
   (parent ? parent->children_ : topLevel_).push_back(c);
   if (c->spec().kind == ControlKind::Button) buttons_.push_back(c);
-  dirty_ = true;
+  invalidate(*c);
   return *c;
 }
 
 TextRenderer& Window::text() {
   if (!text_) text_ = std::make_unique<TextRenderer>();
   return *text_;
+}
+
+void Window::invalidate(const Control& c) {
+  dirty_ = true;
+  damage(placeOf(c));
+}
+
+void Window::damage(const Rect& r) {
+  const Rect d = r.intersect({0, 0, width_, height_});
+  if (d.empty()) return;
+  // Many small changes at once (a menu's lines hidden one by one) are drawn as one area.
+  if (damage_.size() >= 16) {
+    Rect all = d;
+    for (const Rect& o : damage_) all = all.unite(o);
+    damage_ = {all};
+    return;
+  }
+  damage_.push_back(d);
 }
 
 void Window::pump() {
@@ -111,7 +123,8 @@ void Window::pump() {
     }
     const auto before = pushButtons_.look();
     Control* clicked = pushButtons_.handle(*m);
-    if (pushButtons_.look() != before) dirty_ = true;
+    if (pushButtons_.look() != before)
+      for (const Control* b : buttons_) invalidate(*b);
     if (clicked && onClick) onClick(clicked->spec().index);
   }
   if (dirty_) repaint();
@@ -124,58 +137,169 @@ void Window::show() {
 
 void Window::repaint() {
   dirty_ = false;
-  if (!host_.wantsPictures()) {
-    host_.show(drawing_, false);
-    return;
-  }
-  compose();
-  host_.show(composed_, false);
+  compose(nullptr);
+  showPicture(false);
 }
 
 const Surface& Window::picture() {
-  compose();
-  return composed_;
+  const PixelRows out = compose(nullptr);
+  copy_ = Surface(width_, height_);
+  if (out.pixels) copyRows(copy_.rows(), 0, 0, width_, height_, out, 0, 0);
+  if (!controlsShown_) drawControls(copy_.rows(), {0, 0, width_, height_});
+  return copy_;
 }
 
 bool Window::openDrawing(int w, int h, std::string& failedStep) { return host_.openDisplay(w, h, failedStep); }
 
 void Window::closeDrawing() {
   host_.closeDisplay();
-  std::fill(drawing_.pixels.begin(), drawing_.pixels.end(), 0u);
+  // The window's drawing is black again until the next present.
+  drawingLost_ = true;
+  lastPresented_ = nullptr;
+  damageAll();
   dirty_ = true;
 }
 
 void Window::presentPicture(const Surface& picture) {
-  if (picture.width == width_ && picture.height == height_) {
-    drawing_.pixels = picture.pixels;
-  } else {
-    stretchRect(drawing_, 0, 0, width_, height_, picture, 0, 0, picture.width, picture.height, false);
+  host_.waitForVerticalBlank();
+  const Surface* drawing = &picture;
+  if (picture.width != width_ || picture.height != height_) {
+    scaled_ = Surface(width_, height_);
+    stretchRect(scaled_, 0, 0, width_, height_, picture, 0, 0, picture.width, picture.height, false);
+    drawing = &scaled_;
   }
+  lastPresented_ = drawing;
+  compose(drawing);
   dirty_ = false;
-  if (!host_.wantsPictures()) {
-    host_.show(drawing_, true);
-    return;
-  }
-  compose();
-  host_.show(composed_, true);
+  showPicture(true);
+}
+
+void Window::showPicture(bool present) {
+  const Rect changed = changed_;
+  changed_ = {};
+  host_.show(present, changed);
 }
 
 void Window::drawingError(const std::string& title, const std::string& text) {
   host_.messageBox(title, text, BoxIcon::Error);
 }
 
-void Window::compose() {
-  composed_.pixels = drawing_.pixels;
-  for (const Control* c : topLevel_) drawControl(*c, 0, 0, 0, 0, width_, height_);
+PixelRows Window::target() {
+  bool lost = false;
+  const PixelRows out = host_.windowPicture(width_, height_, lost);
+  if (lost || !out.pixels) drawingLost_ = true;
+  return out;
 }
 
-void Window::drawControl(const Control& c, int parentX, int parentY, int clipX, int clipY, int clipW, int clipH) {
+std::vector<Rect> Window::coveredRects() const {
+  std::vector<Rect> rects;
+  if (!host_.wantsPictures()) return rects;
+  for (const Control* c : topLevel_) {
+    const Rect r = placeOf(*c).intersect({0, 0, width_, height_});
+    if (c->visible() && !r.empty()) rects.push_back(r);
+  }
+  return rects;
+}
+
+bool Window::opaque(const Control& c) const {
+  const ControlSpec& s = c.spec();
+  switch (s.kind) {
+    case ControlKind::Button: return true;
+    case ControlKind::Image:
+    case ControlKind::PictureWindow:
+      return !s.picture || (s.picture->width >= s.width && s.picture->height >= s.height);
+    case ControlKind::Label:
+    case ControlKind::TextBox: return !s.transparent;
+  }
+  return false;
+}
+
+void Window::takeDrawing(PixelRows out, const Surface& drawing, const Coverage& covered, bool whole) {
+  // Only the rows that changed (every row of a picture that was lost): into the kept drawing,
+  // and beside the controls into the host's picture. From frame to frame most rows of a field
+  // stay as they were, and the host's picture, which the display server reads, is costly memory
+  // to write. Where no controls are shown, the host's picture is the kept drawing itself.
+  const size_t rowBytes = size_t(width_) * sizeof(uint32_t);
+  for (const Coverage::Band& band : covered.bands())
+    for (int y = band.y0; y < band.y1; ++y) {
+      const uint32_t* from = drawing.pixels.data() + size_t(y) * size_t(drawing.width);
+      uint32_t* kept = keptRow(out, y);
+      if (!whole && std::memcmp(from, kept, rowBytes) == 0) continue;
+      if (from != kept) std::memcpy(kept, from, rowBytes);
+      if (kept != out.row(y))
+        forEachGap(band.spans, 0, width_, [&](int x0, int x1) {
+          std::memcpy(out.row(y) + x0, from + x0, size_t(x1 - x0) * sizeof(uint32_t));
+        });
+      changed_ = changed_.unite({0, y, width_, 1});
+    }
+}
+
+uint32_t* Window::keptRow(PixelRows out, int y) {
+  return drawingInPicture_ ? out.row(y) : drawing_.pixels.data() + size_t(y) * size_t(width_);
+}
+
+PixelRows Window::compose(const Surface* drawing) {
+  const PixelRows out = target();
+  if (!out.pixels) return out;  // the system holds no picture of the window now
+  if (drawing_.width != width_ || drawing_.height != height_) drawing_ = Surface(width_, height_);
+  const bool showControls = host_.wantsPictures();
+  if (showControls != controlsShown_) damageAll();
+  const Coverage now(coveredRects(), height_);
+  // Controls shown: the drawing is kept apart, for what they cover.
+  if (showControls && drawingInPicture_ && !drawingLost_)
+    copyRows(drawing_.rows(), 0, 0, width_, height_, out, 0, 0);
+  // Where controls stood and stand no longer, the drawing shows again.
+  const PixelRows apart = drawing_.rows();
+  for (int y = 0; y < height_; ++y)
+    forEachDifference(covered_.row(y), now.row(y), [&](int x0, int x1) {
+      std::memcpy(out.row(y) + x0, apart.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
+      changed_ = changed_.unite({x0, y, x1 - x0, 1});
+    });
+  drawingInPicture_ = !showControls;
+
+  const bool whole = drawingLost_;
+  // A lost picture comes back with the last presented surface as it is now (black before any).
+  if (whole && !drawing) {
+    drawing = lastPresented_;
+    if (!drawing) {
+      std::fill(drawing_.pixels.begin(), drawing_.pixels.end(), 0u);
+      drawing = &drawing_;
+    }
+  }
+  if (drawing) {
+    takeDrawing(out, *drawing, now, whole);
+    // Controls that let the drawing show through are drawn again over the new one.
+    for (const Control* c : topLevel_)
+      if (c->visible() && !opaque(*c)) damage(placeOf(*c));
+  }
+  if (whole) damageAll();
+  drawingLost_ = false;
+  if (showControls)
+    for (const Rect& r : damage_) {
+      // The drawing under the controls first, for controls that let it show through.
+      for (int y = r.y; y < r.y + r.h; ++y)
+        forEachCovered(now.row(y), r.x, r.x + r.w, [&](int x0, int x1) {
+          std::memcpy(out.row(y) + x0, apart.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
+        });
+      drawControls(out, r);
+      changed_ = changed_.unite(r);
+    }
+  damage_.clear();
+  covered_ = now;
+  controlsShown_ = showControls;
+  return out;
+}
+
+void Window::drawControls(PixelRows out, const Rect& r) {
+  for (const Control* c : topLevel_) drawControl(out, *c, 0, 0, r);
+}
+
+void Window::drawControl(PixelRows dst, const Control& c, int parentX, int parentY, const Rect& clipTo) {
   if (!c.visible()) return;
   const ControlSpec& s = c.spec();
   const int x = parentX + s.x, y = parentY + s.y;
-  const Clip clip = Clip{clipX, clipY, clipW, clipH}.intersect(x, y, s.width, s.height);
+  const Rect clip = clipTo.intersect({x, y, s.width, s.height});
   if (clip.empty()) return;
-  Surface& dst = composed_;
   switch (s.kind) {
     case ControlKind::Image:
     case ControlKind::PictureWindow:
@@ -201,7 +325,7 @@ void Window::drawControl(const Control& c, int parentX, int parentY, int clipX, 
       break;
     }
   }
-  for (const Control* child : c.children()) drawControl(*child, x, y, clip.x, clip.y, clip.w, clip.h);
+  for (const Control* child : c.children()) drawControl(dst, *child, x, y, clip);
 }
 
 }  // namespace plat

@@ -1,6 +1,8 @@
 // The game's window: its controls, the drawn picture under them, and the message pump.
-// Every time the window's picture changes it is composed anew: the last presented drawing
-// with the visible controls in front.
+// The window's picture is the last presented drawing with the visible controls in front. It is
+// kept up to date in place, in the host's own picture: a present writes the rows of the drawing
+// that changed, beside the controls, and a control is drawn again only where something about the
+// controls changed. The drawing is kept whole as well, for what a hidden control uncovers.
 #pragma once
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "draw/vbddraw.h"
 #include "form/control.h"
+#include "form/coverage.h"
 #include "form/push_buttons.h"
 #include "host/host.h"
 
@@ -31,12 +34,14 @@ class Window : public DrawTarget {
   // Called for the window's close request.
   std::function<void()> onClose;
 
-  // Composes the window's picture and shows it now, without waiting for a vertical blank.
+  // Brings the window's picture up to date and shows it now, without waiting for a vertical
+  // blank.
   void repaint();
-  // Marks the picture as changed (a control changed); it is shown at the next pump.
-  void invalidate() { dirty_ = true; }
+  // Marks the place of control `c` as changed; the picture is shown again at the next pump.
+  void invalidate(const Control& c);
 
-  // The picture as last composed (the drawing with the controls in front).
+  // A copy of the window's picture as it is to be shown now: the last presented drawing with
+  // the visible controls in front (whether the host shows the controls or not).
   const Surface& picture();
   int width() const { return width_; }
   int height() const { return height_; }
@@ -49,8 +54,25 @@ class Window : public DrawTarget {
   void drawingError(const std::string& title, const std::string& text) override;
 
  private:
-  void compose();
-  void drawControl(const Control& c, int parentX, int parentY, int clipX, int clipY, int clipW, int clipH);
+  // Brings the host's picture up to date: with `drawing`, a newly presented one.
+  PixelRows compose(const Surface* drawing);
+  // The host's picture; notes when its pixels were lost.
+  PixelRows target();
+  // Has the host show its picture, with what changed in it since the last show.
+  void showPicture(bool present);
+  // Where the visible top-level controls stand, when the host shows controls.
+  std::vector<Rect> coveredRects() const;
+  bool opaque(const Control& c) const;
+  void damage(const Rect& r);
+  void damageAll() { damage({0, 0, width_, height_}); }
+  // Takes a newly presented drawing into the kept drawing and, beside `covered`, into `out`:
+  // the rows that changed, or every row when `whole`.
+  void takeDrawing(PixelRows out, const Surface& drawing, const Coverage& covered, bool whole);
+  // Row y of the kept drawing: in drawing_, or in the host's picture when it shows no controls.
+  uint32_t* keptRow(PixelRows out, int y);
+  // Draws every visible control, clipped to `r`, into `out`.
+  void drawControls(PixelRows out, const Rect& r);
+  void drawControl(PixelRows dst, const Control& c, int parentX, int parentY, const Rect& clip);
   TextRenderer& text();
 
   Host& host_;
@@ -59,8 +81,16 @@ class Window : public DrawTarget {
   std::vector<Control*> topLevel_;
   std::vector<Control*> buttons_;  // in the order they were added, the tab order
   PushButtons pushButtons_{buttons_};
-  Surface drawing_;   // the last presented picture (black before the first)
-  Surface composed_;  // drawing_ with the controls
+  Surface drawing_;          // the last presented drawing (black before the first), while controls are shown
+  bool drawingInPicture_ = false;  // the host's picture holds the drawing whole (it shows no controls)
+  Coverage covered_;         // where controls stood at the last composing
+  bool controlsShown_ = false;  // whether the host showed controls at the last composing
+  std::vector<Rect> damage_;    // where controls changed since the last composing
+  Rect changed_;                // the pixels of the host's picture written since its last show
+  bool drawingLost_ = true;     // the picture's drawing is to be put in anew (black before the first present)
+  const Surface* lastPresented_ = nullptr;  // what the last present showed, while it lives
+  Surface scaled_;           // a presented surface of another size, scaled to the window
+  Surface copy_;             // what picture() returns
   std::unique_ptr<TextRenderer> text_;
   bool dirty_ = true;
 };

@@ -135,15 +135,21 @@ bool HeadlessHost::openDisplay(int, int, std::string& failedStep) {
   return true;
 }
 
-void HeadlessHost::show(const Surface& picture, bool atVerticalBlank) {
+PixelRows HeadlessHost::windowPicture(int w, int h, bool& lost) {
+  lost = lastShown_.width != w || lastShown_.height != h;
+  if (lost) lastShown_ = Surface(w, h);
+  return lastShown_.rows();
+}
+
+void HeadlessHost::waitForVerticalBlank() {
+  advanceTo(us_ + kFrameMicros);  // the display's next refresh
+}
+
+void HeadlessHost::show(bool present, const Rect&) {
   ++shows;
-  lastShown_ = &picture;
-  if (atVerticalBlank) {
-    ++presents;
-    advanceTo(us_ + kFrameMicros);  // it shows at the display's next refresh
-  }
-  if (onShow) onShow(picture, atVerticalBlank);
-  if (atVerticalBlank && onPresent) onPresent(picture);
+  if (present) ++presents;
+  if (onShow) onShow(lastShown_, present);
+  if (present && onPresent) onPresent(lastShown_);
 }
 
 void HeadlessHost::messageBox(const std::string& title, const std::string& text, BoxIcon icon) {

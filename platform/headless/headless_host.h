@@ -78,7 +78,7 @@ class HeadlessHost : public Host {
 
   // Called at every idle() inside the game's polling loops: a player that looks and presses.
   std::function<void(HeadlessHost&)> onIdle;
-  // Called at every present with the shown picture.
+  // Called at every present with the shown picture (the window's own, composed in place).
   std::function<void(const Surface&)> onPresent;
   // Called at every show of the window's picture: presents and repaints alike.
   std::function<void(const Surface& picture, bool present)> onShow;
@@ -98,8 +98,7 @@ class HeadlessHost : public Host {
   int shows = 0;
   bool displayOpen = false;
   bool windowShown = false;
-  // The picture of the last show: the window's own, so it is valid while the game's window lives.
-  const Surface& lastShown() const { return lastShown_ ? *lastShown_ : kNothingShown; }
+  const Surface& lastShown() const { return lastShown_; }
   HeadlessPad& headlessPad() { return pad_; }
   HeadlessSound& headlessSound() { return sound_; }
   KeyState& keys() { return keys_; }
@@ -116,7 +115,9 @@ class HeadlessHost : public Host {
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override { displayOpen = false; }
   bool wantsPictures() const override { return composePictures; }
-  void show(const Surface& picture, bool atVerticalBlank) override;
+  PixelRows windowPicture(int w, int h, bool& lost) override;
+  void waitForVerticalBlank() override;
+  void show(bool present, const Rect& changed) override;
   void showWindow() override { windowShown = true; }
   void messageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void beep() override { ++beeps; }
@@ -138,8 +139,7 @@ class HeadlessHost : public Host {
   KeyState keys_;
   HeadlessPad pad_;
   HeadlessSound sound_;
-  const Surface* lastShown_ = nullptr;  // not copied: a show comes with every repaint
-  static inline const Surface kNothingShown{};
+  Surface lastShown_;  // the window's picture: the window composes into it
 };
 
 }  // namespace plat

@@ -35,6 +35,10 @@ class Host {
   virtual void idle() = 0;
   // Sleeps until a window message arrives or until `until` (negative: no limit).
   virtual void waitForMessage(double until) = 0;
+  // The same, before a tick that only answers the keys and the stick: while no key is down and
+  // no joystick is plugged in such a tick changes nothing, and a host may sleep on past `until`
+  // until the input changes. This one keeps to `until`, so that every tick is seen.
+  virtual void waitForInputOrMessage(double until) { waitForMessage(until); }
 
   // The asynchronous key state; reading consumes the key's pressed-since mark.
   virtual bool asyncKey(Key k) = 0;
@@ -49,10 +53,17 @@ class Host {
   // Gets the window ready for drawn pictures of w x h; names the failing step on failure.
   virtual bool openDisplay(int w, int h, std::string& failedStep) = 0;
   virtual void closeDisplay() = 0;
-  // Whether show() wants composed pictures (a headless run may skip composing).
+  // Whether the window's picture shows the controls (a headless run may skip composing them).
   virtual bool wantsPictures() const { return true; }
-  // Shows the window's picture; with `atVerticalBlank`, first waits for the display's next one.
-  virtual void show(const Surface& windowPicture, bool atVerticalBlank) = 0;
+  // The window's own picture, w x h, which the window composes in place and then shows. Its
+  // pixels stay as they were left from one call to the next; `lost` comes back set when they
+  // did not (the picture is new), and then they are to be composed whole.
+  virtual PixelRows windowPicture(int w, int h, bool& lost) = 0;
+  // Waits for the start of the display's next vertical blank.
+  virtual void waitForVerticalBlank() = 0;
+  // Shows the window's picture as it is now: a present (after the vertical blank) or a repaint.
+  // `changed` holds every pixel that changed since the last show (empty: none did).
+  virtual void show(bool present, const Rect& changed) = 0;
 
   // Shows the window, which stays hidden from its creation until the game has loaded.
   virtual void showWindow() = 0;

@@ -28,6 +28,12 @@ class KeyState {
   }
   // Whether the key is down now, without touching the mark.
   bool isDown(Key k) const { return down_[int(k)]; }
+  // Whether any key is down now.
+  bool anyDown() const {
+    for (bool d : down_)
+      if (d) return true;
+    return false;
+  }
 
  private:
   std::array<bool, kKeyCount> down_{};

@@ -1,15 +1,27 @@
 #include "sdl/sdl_host.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
-#include <thread>
 
+#include "sdl/display_connection.h"
 #include "sound/sound_device.h"
 
 namespace plat {
 namespace {
+
+// A loop that polls the input with a joystick plugged in comes round to read it at the rate of
+// the game's timers; with none, window system events wake it, and it comes round now and then
+// to find a joystick plugged in.
+constexpr double kStickPoll = 0.010;
+constexpr double kQuietPoll = 0.250;
+// With no timer armed the program waits for the window system, looking round once a second.
+constexpr double kNothingArmed = 1.0;
 
 // Without a joystick library or sound device the game reads no stick and plays nothing.
 struct NoPad : Pad {
@@ -45,6 +57,23 @@ std::optional<Key> keyOf(SDL_Scancode code) {
   }
 }
 
+// Starts SDL's video. SDL opens the X input method in the locale the environment names, and
+// for a UTF-8 locale Xlib first reads that locale's whole compose table, which took a third of
+// the time to the title. The game takes keys only, never text (text input stays off), so the
+// input method is opened in the C locale; the environment is as it was afterwards, for the
+// window's caption and the message boxes.
+bool startVideo() {
+  const char* before = std::getenv("LC_ALL");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  setenv("LC_ALL", "C", 1);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (saved)
+    setenv("LC_ALL", saved->c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  return started;
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon)
@@ -52,8 +81,7 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
       pad_(std::make_unique<NoPad>()), sound_(std::make_unique<NoSound>()) {
   // The window's surface is the system's plain framebuffer, not one made by a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
+  if (!startVideo()) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
@@ -77,6 +105,7 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
       mode.refresh_rate <= 75)
     refreshPeriod_ = 1.0 / mode.refresh_rate;
   SDL_StopTextInput();  // keys only: no input method may take the Space key
+  display_ = displayConnection(window_);
 }
 
 SdlHost::~SdlHost() {
@@ -98,8 +127,11 @@ void SdlHost::drain(bool force) {
   const double t = now();
   if (!force && t - lastDrain_ < 0.001) return;
   lastDrain_ = t;
+  talkedToDisplay_ = false;
+  // One pump, then every event it brought.
+  SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (e.type) {
       case SDL_QUIT:
         messages_.push_back({WindowMessage::Kind::Close});
@@ -129,7 +161,10 @@ void SdlHost::drain(bool force) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) messages_.push_back({WindowMessage::Kind::Close});
         // Like a desktop compositor, the window keeps showing its last picture when uncovered.
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) SDL_UpdateWindowSurface(window_);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          SDL_UpdateWindowSurface(window_);
+          talkedToDisplay_ = true;
+        }
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseMoved(-1, -1);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           keys_.releaseAll();
@@ -148,42 +183,50 @@ void SdlHost::mouseMoved(int x, int y) {
   messages_.push_back({WindowMessage::Kind::MouseMove, x, y});
 }
 
-void SdlHost::sleepFor(double seconds) {
-  if (seconds <= 0) return;
-  if (seconds > 0.002) {
-    // Wakes early for an event; a millisecond short, so the end is met by a precise sleep.
-    SDL_WaitEventTimeout(nullptr, int(std::floor((seconds - 0.001) * 1000)));
-  } else {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+bool SdlHost::joystickAttached() const { return SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_NumJoysticks() > 0; }
+
+void SdlHost::sleepUntil(double until) {
+  // A call to the display server since the last look may have read its events into the
+  // connection's own queue: they are taken first, so that the wait sees only what is new.
+  if (talkedToDisplay_) drain(true);
+  const double left = until - now();
+  if (left <= 0) return;
+  if (display_ < 0) {
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(left * 1000)));
+    drain(true);
+    return;
   }
+  // One wake-up, at the time asked to the microsecond, or when the display server sends.
+  pollfd connection{display_, POLLIN, 0};
+  const timespec wait{time_t(left), long((left - std::floor(left)) * 1e9)};
+  if (ppoll(&connection, 1, &wait, nullptr) <= 0) return;  // the time has come, nothing sent
+  if (connection.revents & (POLLERR | POLLHUP | POLLNVAL)) display_ = -1;  // broken: SDL's wait from now on
   drain(true);
 }
 
 void SdlHost::waitUntil(double t) {
-  for (;;) {
-    drain();
-    const double left = t - now();
-    if (left <= 0) return;
-    sleepFor(left);
-  }
+  drain();
+  while (now() < t) sleepUntil(t);
 }
 
 void SdlHost::idle() {
-  // The game polls its keys and the stick in a loop: a few milliseconds between polls keep
-  // the processor idle and are far below what a player can notice.
-  std::this_thread::sleep_for(std::chrono::milliseconds(4));
-  drain(true);
+  // The game polls its keys and the stick in a loop: it comes round when a key or the window
+  // changes, and for the stick when one is plugged in.
+  sleepUntil(now() + (joystickAttached() ? kStickPoll : kQuietPoll));
 }
 
 void SdlHost::waitForMessage(double until) {
   drain();
   if (!messages_.empty()) return;
-  if (until < 0) {
-    SDL_WaitEventTimeout(nullptr, 100);
-    drain(true);
-  } else {
-    sleepFor(until - now());
-  }
+  sleepUntil(until < 0 ? now() + kNothingArmed : until);
+}
+
+void SdlHost::waitForInputOrMessage(double until) {
+  // With every key up and no stick to read, the tick would change nothing: the next one comes
+  // when the window system sends something (a key, a click, the close), or after a while.
+  drain();
+  if (until >= 0 && !keys_.anyDown() && !joystickAttached()) until = std::max(until, now() + kNothingArmed);
+  waitForMessage(until);
 }
 
 bool SdlHost::asyncKey(Key k) {
@@ -200,6 +243,7 @@ std::optional<WindowMessage> SdlHost::takeMessage() {
 }
 
 bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
+  talkedToDisplay_ = true;
   if (w != width_ || h != height_) SDL_SetWindowSize(window_, w, h);
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) {
@@ -215,14 +259,31 @@ bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
   return true;
 }
 
-void SdlHost::upload(const Surface& picture) {
+PixelRows SdlHost::windowPicture(int w, int h, bool& lost) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
-  if (!screen) return;
-  const int w = std::min(picture.width, screen->w), h = std::min(picture.height, screen->h);
-  if (w <= 0 || h <= 0) return;
-  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, picture.pixels.data(), picture.width * 4, screen->format->format,
-                    screen->pixels, screen->pitch);
-  SDL_UpdateWindowSurface(window_);
+  talkedToDisplay_ = true;
+  PixelRows rows;
+  if (!screen) {
+    lost = true;
+    screen_ = nullptr;
+    picture_ = {};
+    return rows;
+  }
+  // The window's surface takes our pixels as they are when it has the window's size and holds
+  // 0x00RRGGBB in 32 bits; otherwise our own picture is converted into it when shown.
+  usesOwnPicture_ = screen->w != w || screen->h != h || screen->format->format != SDL_PIXELFORMAT_RGB888;
+  if (usesOwnPicture_) {
+    if (ownPicture_.width != w || ownPicture_.height != h) ownPicture_ = Surface(w, h);
+    rows = ownPicture_.rows();
+  } else {
+    rows = {static_cast<uint32_t*>(screen->pixels), w, h, screen->pitch / 4};
+  }
+  // A surface made anew (the window was resized) holds none of the pixels composed before.
+  lost = screen != screen_ || rows.pixels != picture_.pixels || rows.width != picture_.width ||
+         rows.height != picture_.height || rows.stride != picture_.stride;
+  screen_ = screen;
+  picture_ = rows;
+  return rows;
 }
 
 void SdlHost::waitForVerticalBlank() {
@@ -234,15 +295,32 @@ void SdlHost::waitForVerticalBlank() {
   nextBlank_ += refreshPeriod_;
 }
 
-void SdlHost::show(const Surface& picture, bool atVerticalBlank) {
-  if (atVerticalBlank) waitForVerticalBlank();
-  upload(picture);
+void SdlHost::show(bool, const Rect& changed) {
+  // The display server takes only what changed, and nothing when nothing did.
+  if (changed.empty()) return;
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (!screen) return;
+  talkedToDisplay_ = true;
+  const Rect part = changed.intersect({0, 0, screen->w, screen->h});
+  if (part.empty()) return;
+  if (usesOwnPicture_) {
+    const Rect own = part.intersect({0, 0, ownPicture_.width, ownPicture_.height});
+    if (own.empty()) return;
+    SDL_ConvertPixels(own.w, own.h, SDL_PIXELFORMAT_RGB888, &ownPicture_.at(own.x, own.y), ownPicture_.width * 4,
+                      screen->format->format,
+                      static_cast<uint8_t*>(screen->pixels) + own.y * screen->pitch +
+                          own.x * screen->format->BytesPerPixel,
+                      screen->pitch);
+  }
+  const SDL_Rect r{part.x, part.y, part.w, part.h};
+  SDL_UpdateWindowSurfaceRects(window_, &r, 1);
 }
 
 void SdlHost::showWindow() {
   SDL_ShowWindow(window_);
   SDL_UpdateWindowSurface(window_);
   shown_ = true;
+  talkedToDisplay_ = true;
 }
 
 void SdlHost::messageBox(const std::string& title, const std::string& text, BoxIcon icon) {
@@ -252,6 +330,7 @@ void SdlHost::messageBox(const std::string& title, const std::string& text, BoxI
                                                   : SDL_MESSAGEBOX_INFORMATION;
   // Before the window shows, a box stands alone on the desktop.
   SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), shown_ ? window_ : nullptr);
+  talkedToDisplay_ = true;
   keys_.releaseAll();
 }
 

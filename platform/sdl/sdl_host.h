@@ -28,13 +28,16 @@ class SdlHost : public Host {
   void waitUntil(double t) override;
   void idle() override;
   void waitForMessage(double until) override;
+  void waitForInputOrMessage(double until) override;
   bool asyncKey(Key k) override;
   Pad& pad() override { return *pad_; }
   SoundDevice& sound() override { return *sound_; }
   std::optional<WindowMessage> takeMessage() override;
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override {}
-  void show(const Surface& picture, bool atVerticalBlank) override;
+  PixelRows windowPicture(int w, int h, bool& lost) override;
+  void waitForVerticalBlank() override;
+  void show(bool present, const Rect& changed) override;
   void showWindow() override;
   void messageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void beep() override;
@@ -45,10 +48,11 @@ class SdlHost : public Host {
   void drain(bool force = false);
   // The pointer moved to (x, y), (-1, -1) when it left the window.
   void mouseMoved(int x, int y);
-  // Sleeps until an event arrives or `seconds` have passed.
-  void sleepFor(double seconds);
-  void upload(const Surface& picture);
-  void waitForVerticalBlank();
+  // Sleeps until the system sends something or `until` comes, then takes what it sent.
+  void sleepUntil(double until);
+  // Whether a joystick is plugged in: it is read only when the game asks, so a loop that polls
+  // the input must come round to it.
+  bool joystickAttached() const;
 
   SDL_Window* window_ = nullptr;
   int width_, height_;
@@ -56,9 +60,17 @@ class SdlHost : public Host {
   double refreshPeriod_ = 1.0 / 60.0;
   double nextBlank_ = 0;
   double lastDrain_ = -1;
+  int display_ = -1;  // the display server's connection, when it can be waited on
+  bool talkedToDisplay_ = true;  // a call to the display server since its events were last taken
   KeyState keys_;
   std::deque<WindowMessage> messages_;
   bool shown_ = false;
+  // The window's picture: the system's own surface of the window when its pixels are ours,
+  // else a picture of our own converted into it at every show.
+  const SDL_Surface* screen_ = nullptr;
+  PixelRows picture_;
+  Surface ownPicture_;
+  bool usesOwnPicture_ = false;
   std::unique_ptr<Pad> pad_;
   std::unique_ptr<SoundDevice> sound_;
 };

@@ -11,6 +11,13 @@ namespace {
 
 constexpr int32_t kDeviceHandle = 1;
 constexpr int kChannels = 16;
+// The device plays at the rate the game's sounds are stored at (22050 Hz, 16-bit), so that
+// loading them resamples nothing: resampling all 21 at start took longer than everything else
+// before the title. Their one channel is doubled into two, which costs next to nothing.
+constexpr int kRate = 22050;
+constexpr int kOutputChannels = 2;
+// 1024 samples, 46 ms, a buffer: the sound thread wakes 22 times a second while all is quiet.
+constexpr int kBufferSamples = 1024;
 
 }  // namespace
 
@@ -21,8 +28,7 @@ MixerSound::~MixerSound() {
 int32_t MixerSound::dsInitialize(int32_t) {
   if (open_) return kDeviceHandle;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-  // A short buffer keeps the sounds in step with the picture.
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return 0;
   }

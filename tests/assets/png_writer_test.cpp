@@ -1,45 +1,57 @@
 // The contact sheet's PNG files read back as the image that was written.
 #include <gtest/gtest.h>
-#include <zlib.h>
+#include <png.h>
+
+#include <filesystem>
 
 #include "png_writer.h"
 
 namespace {
 
-uint32_t be32(const std::vector<uint8_t>& b, size_t at) {
-  return (uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+// The PNG's pixels as 8-bit RGB, read by libpng (which checks every chunk); empty when it
+// cannot be read.
+sheet::RgbImage readBack(const std::vector<uint8_t>& bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+  png.format = PNG_FORMAT_RGB;
+  sheet::RgbImage image(int(png.width), int(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return {};
+  return image;
 }
 
-TEST(PngWriter, ChunksCarryValidChecksumsAndThePixels) {
+sheet::RgbImage Sample() {
   sheet::RgbImage image(3, 2);
   image.set(0, 0, 255, 0, 0);
+  image.set(1, 0, 0, 128, 0);
   image.set(2, 1, 1, 2, 3);
+  return image;
+}
+
+TEST(PngWriter, ThePixelsReadBackAsWritten) {
+  const sheet::RgbImage image = Sample();
   const std::vector<uint8_t> png = sheet::encodePng(image);
-  ASSERT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8),
+  ASSERT_GE(png.size(), 8u);
+  EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8),
             (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
-  std::vector<uint8_t> idat;
-  size_t at = 8;
-  std::vector<std::string> order;
-  while (at + 12 <= png.size()) {
-    const uint32_t size = be32(png, at);
-    const std::string type(png.begin() + std::ptrdiff_t(at + 4), png.begin() + std::ptrdiff_t(at + 8));
-    order.push_back(type);
-    EXPECT_EQ(be32(png, at + 8 + size), uint32_t(crc32(0, png.data() + at + 4, uInt(size + 4)))) << type;
-    if (type == "IHDR") {
-      EXPECT_EQ(be32(png, at + 8), 3u);
-      EXPECT_EQ(be32(png, at + 12), 2u);
-      EXPECT_EQ(png[at + 17], 2);
-    }
-    if (type == "IDAT") idat.assign(png.begin() + std::ptrdiff_t(at + 8), png.begin() + std::ptrdiff_t(at + 8 + size));
-    at += 12 + size;
-  }
-  EXPECT_EQ(order, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-  std::vector<uint8_t> raw(2 * (1 + 9));
-  uLongf rawSize = uLongf(raw.size());
-  ASSERT_EQ(uncompress(raw.data(), &rawSize, idat.data(), uLong(idat.size())), Z_OK);
-  EXPECT_EQ(rawSize, raw.size());
-  EXPECT_EQ((std::vector<uint8_t>(raw.begin(), raw.begin() + 4)), (std::vector<uint8_t>{0, 255, 0, 0}));
-  EXPECT_EQ((std::vector<uint8_t>(raw.end() - 3, raw.end())), (std::vector<uint8_t>{1, 2, 3}));
+  const sheet::RgbImage back = readBack(png);
+  EXPECT_EQ(back.width, 3);
+  EXPECT_EQ(back.height, 2);
+  EXPECT_EQ(back.rgb, image.rgb);
+}
+
+TEST(PngWriter, AFileHoldsTheSameImage) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "veldara-png-writer-test.png";
+  sheet::savePng(file.string(), Sample());
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&png, file.string().c_str())) << png.message;
+  png.format = PNG_FORMAT_RGB;
+  sheet::RgbImage back(int(png.width), int(png.height));
+  ASSERT_TRUE(png_image_finish_read(&png, nullptr, back.rgb.data(), 0, nullptr)) << png.message;
+  EXPECT_EQ(back.rgb, Sample().rgb);
+  std::filesystem::remove(file);
+  EXPECT_THROW(sheet::savePng((file / "no-folder" / "x.png").string(), Sample()), std::runtime_error);
 }
 
 }  // namespace

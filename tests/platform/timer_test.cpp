@@ -46,9 +46,10 @@ TEST(HeadlessHost, WaitsLandOnTimeAndPresentsCostAFrame) {
   host.waitUntil(t0);  // already passed: the clock still moves on, by a microsecond
   EXPECT_NEAR(host.now() - t0, 0.250001, 1e-7);
   const double t1 = host.now();
-  host.show(Surface(2, 2), true);
+  host.waitForVerticalBlank();  // a present waits for the display's next refresh
+  host.show(true, {});
   EXPECT_NEAR(host.now() - t1, 1.0 / 60, 1e-4);
-  host.show(Surface(2, 2), false);  // a repaint takes no time
+  host.show(false, {});  // a repaint takes no time
   EXPECT_NEAR(host.now() - t1, 1.0 / 60, 1e-4);
   host.timeLimit = host.now() + 1;
   EXPECT_THROW(for (;;) host.idle(), HeadlessStall);

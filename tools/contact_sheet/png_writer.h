@@ -1,4 +1,4 @@
-// PNG files of 8-bit RGB pixels, compressed with zlib.
+// PNG files of 8-bit RGB pixels, written by libpng.
 #pragma once
 #include <cstdint>
 #include <string>

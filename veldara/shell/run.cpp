@@ -21,6 +21,14 @@ void Tick(Game& g, int n) {
   }
 }
 
+namespace {
+
+// The modes whose tick only answers the keys and the stick (walking, the town, the field menu):
+// with none of them pressed a tick changes nothing.
+bool TickAnswersInputOnly(int n) { return n == 1 || n == 4 || n == 5; }
+
+}  // namespace
+
 void RunLoopPass(Game& g) {
   g.window.pump();
   int armed = 0;
@@ -32,7 +40,10 @@ void RunLoopPass(Game& g) {
   }
   plat::Timer& t = g.form.timer(armed);
   if (g.host.now() < t.due()) {
-    g.host.waitForMessage(t.due());
+    if (TickAnswersInputOnly(armed))
+      g.host.waitForInputOrMessage(t.due());
+    else
+      g.host.waitForMessage(t.due());
     return;
   }
   const int generation = t.generation();

@@ -1,0 +1,20 @@
+#include "sdl/display_connection.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+namespace plat {
+
+int displayConnection(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display)
+    return ConnectionNumber(info.info.x11.display);
+#else
+  (void)window;
+#endif
+  return -1;
+}
+
+}  // namespace plat
