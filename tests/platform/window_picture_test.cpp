@@ -82,7 +82,14 @@ TEST(WindowPicture, KeptInPlaceItMatchesThePictureComposedWhole) {
   for (int step = 0; step < 300; ++step) {
     switch (rng() % 5) {
       case 0:
-        drawing = Noise(rng, kW, kH);
+        if (rng() % 2 == 0) {
+          drawing = Noise(rng, kW, kH);
+        } else {
+          // A small part changes, as when the heroine takes a step over a field that stays.
+          const int x = int(rng() % (kW - 8)), y = int(rng() % (kH - 8));
+          for (int py = y; py < y + 8; ++py)
+            for (int px = x; px < x + 8; ++px) drawing.at(px, py) ^= 0x00FF00u;
+        }
         c.window.presentPicture(drawing);
         break;
       case 1:
