@@ -9,10 +9,18 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace plat {
 namespace {
 
-std::string TempFile(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+// A file of this test's own: the tests run side by side.
+std::string TempFile() {
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return (std::filesystem::temp_directory_path() /
+          ("veldara-bitmap-" + test + "-" + std::to_string(::getpid()) + ".bmp"))
+      .string();
+}
 
 std::vector<uint8_t> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -30,7 +38,7 @@ IndexedBitmap Sample() {
 }
 
 TEST(Bitmap, WrittenAndReadBackWhole) {
-  const std::string file = TempFile("veldara-bitmap-test.bmp");
+  const std::string file = TempFile();
   saveBmpFile(file, Sample());
   const IndexedBitmap fromFile = loadBmpFile(file);
   const IndexedBitmap fromBytes = readBmp(FileBytes(file));
@@ -44,7 +52,7 @@ TEST(Bitmap, WrittenAndReadBackWhole) {
 }
 
 TEST(Bitmap, OtherFilesAreRefusedNamingTheFile) {
-  const std::string file = TempFile("veldara-bitmap-test.bmp");
+  const std::string file = TempFile();
   // A colour bitmap of 24 bits.
   SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
   ASSERT_NE(rgb, nullptr);
