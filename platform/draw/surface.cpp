@@ -1,7 +1,9 @@
 #include "draw/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <tuple>
 
 namespace plat {
 namespace {
@@ -47,6 +49,131 @@ WIDE_VECTORS_TOO void copyKeyed(uint32_t* to, ptrdiff_t toStride, const uint32_t
     for (; i + 8 <= w; i += 8) copyBlockKeyed<8>(to + i, from + i, key);
     for (; i < w; ++i)
       if (from[i] != key) to[i] = from[i];
+  }
+}
+
+// The kernels below also return the bits in which any written pixel differs from what it
+// replaced (0: the row is as it was).
+
+// n pixels set to `pixel`.
+WIDE_VECTORS_TOO uint32_t fillPixelsNoting(uint32_t* __restrict to, size_t n, uint32_t pixel) {
+  uint32_t diff = 0;
+  for (size_t i = 0; i < n; ++i) diff |= to[i] ^ pixel;
+  if (diff) fillPixels(to, n, pixel);
+  return diff;
+}
+
+// w x h pixels of `from` that are not `key` copied over `to`, h at most 64; with `under`, the
+// others become `fill` (a keyed copy onto a fill not yet written). Returns the rows whose pixels
+// changed, bit k for row k.
+template <bool under, int W>
+inline uint64_t copyKeyedNoting(uint32_t* __restrict to, ptrdiff_t toStride, const uint32_t* __restrict from,
+                                ptrdiff_t fromStride, int w, int h, uint32_t key, uint32_t fill) {
+  if (W) w = W;
+  // A row is written only when it changes: a frame drawn as the one before reads and compares.
+  auto value = [&](uint32_t p, uint32_t old) { return p == key ? (under ? fill : old) : p; };
+  uint64_t changed = 0;
+  for (int row = 0; row < h; ++row, to += toStride, from += fromStride) {
+    uint32_t diff = 0;
+    for (int i = 0; i < w; ++i) diff |= value(from[i], to[i]) ^ to[i];
+    if (!diff) continue;
+    for (int i = 0; i < w; ++i) to[i] = value(from[i], to[i]);
+    changed |= uint64_t(1) << row;
+  }
+  return changed;
+}
+
+template <bool under>
+WIDE_VECTORS_TOO uint64_t copyKeyedRectNoting(uint32_t* to, ptrdiff_t toStride, const uint32_t* from,
+                                              ptrdiff_t fromStride, int w, int h, uint32_t key, uint32_t fill) {
+  if (w == 32) return copyKeyedNoting<under, 32>(to, toStride, from, fromStride, w, h, key, fill);  // a tile
+  return copyKeyedNoting<under, 0>(to, toStride, from, fromStride, w, h, key, fill);
+}
+
+// Row y of a tracked surface: the pending fill written from its column on up to column `to`.
+void settleRow(const Surface& s, int y, int to) {
+  FrameRows& f = s.frame;
+  int& from = f.fillFrom[size_t(y)];
+  to = std::min(to, f.fillTo);
+  if (!f.filling || from >= to) return;
+  uint32_t* row = const_cast<uint32_t*>(s.pixels.data()) + size_t(y) * size_t(s.width);
+  if (fillPixelsNoting(row + from, size_t(to - from), f.fill)) f.mark(y, from, to, FrameRows::kChanged);
+  from = to;
+}
+
+// Before a drawing operation that keeps no account of its own on columns [x0, x1) of rows
+// [y, y + h) of a tracked surface: the fill there is written, and the columns count as
+// perhaps changed.
+void prepareRows(Surface& s, int x0, int y, int x1, int h) {
+  if (!s.frame.on) return;
+  for (int row = y; row < y + h; ++row) settleRow(s, row, x1);
+  s.frame.mark(y, y + h, x0, x1, FrameRows::kMaybeChanged);
+}
+
+// A keyed copy of w x h pixels onto a tracked surface at (x, y), noting what changes; with
+// `under`, onto the pending fill.
+template <bool under>
+void copyKeyedNotingRect(Surface& dst, int x, int y, int w, int h, const uint32_t* from, ptrdiff_t fromStride,
+                         uint32_t key) {
+  FrameRows& f = dst.frame;
+  for (int top = 0; top < h; top += 64) {
+    const int rows = std::min(64, h - top);
+    uint64_t changed = copyKeyedRectNoting<under>(&dst.pixels[size_t(y + top) * dst.width + x], dst.width,
+                                                  from + top * fromStride, fromStride, w, rows, key, f.fill);
+    if (changed == (rows == 64 ? ~uint64_t(0) : (uint64_t(1) << rows) - 1))
+      f.mark(y + top, y + top + rows, x, x + w, FrameRows::kChanged);  // every row: the usual case
+    else
+      for (; changed; changed &= changed - 1) f.mark(y + top + std::countr_zero(changed), x, x + w, FrameRows::kChanged);
+  }
+}
+
+// A keyed copy onto a tracked surface, noting what changes: where the fill is still pending,
+// the copy writes the fill and the copied pixels in one pass.
+void copyKeyedTracked(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+  FrameRows& f = dst.frame;
+  const uint32_t key = src.colorKey;
+  const uint32_t* from = &src.pixels[size_t(sy) * src.width + sx];
+  if (!f.filling) {
+    copyKeyedNotingRect<false>(dst, x, y, w, h, from, src.width, key);
+    return;
+  }
+  int* fillFrom = &f.fillFrom[size_t(y)];
+  auto lowestAndHighest = [&] {
+    int lo = fillFrom[0], hi = fillFrom[0];
+    for (int row = 1; row < h; ++row) {
+      lo = std::min(lo, fillFrom[row]);
+      hi = std::max(hi, fillFrom[row]);
+    }
+    return std::pair{lo, hi};
+  };
+  auto [lo, hi] = lowestAndHighest();
+  if (lo < x) {
+    for (int row = y; row < y + h; ++row) settleRow(dst, row, x);  // a gap before the copy gets the fill
+    std::tie(lo, hi) = lowestAndHighest();
+  }
+  // Most often every row is drawn up to x, and the fill lies under the whole rectangle (a row
+  // of tiles drawn from the left); or the whole rectangle is drawn already.
+  if (lo == x && hi == x && x + w <= f.fillTo) {
+    copyKeyedNotingRect<true>(dst, x, y, w, h, from, src.width, key);
+    std::fill(fillFrom, fillFrom + h, x + w);
+    return;
+  }
+  if (lo >= x + w) {
+    copyKeyedNotingRect<false>(dst, x, y, w, h, from, src.width, key);
+    return;
+  }
+  // Row by row: drawn already up to the pending fill, the fill, and past its right end.
+  for (int row = 0; row < h; ++row, from += src.width) {
+    int& start = f.fillFrom[size_t(y + row)];  // x or more, after the gap above
+    const int u0 = std::max(x, start), u1 = std::min(x + w, f.fillTo);
+    if (u0 >= u1) {
+      copyKeyedNotingRect<false>(dst, x, y + row, w, 1, from, 0, key);
+      continue;
+    }
+    if (u0 > x) copyKeyedNotingRect<false>(dst, x, y + row, u0 - x, 1, from, 0, key);
+    copyKeyedNotingRect<true>(dst, u0, y + row, u1 - u0, 1, from + (u0 - x), 0, key);
+    if (x + w > u1) copyKeyedNotingRect<false>(dst, u1, y + row, x + w - u1, 1, from + (u1 - x), 0, key);
+    start = u1;
   }
 }
 
@@ -102,6 +229,33 @@ Rect Rect::unite(const Rect& o) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void Surface::trackFrames() {
+  frame.on = true;
+  frame.filling = false;
+  frame.fillFrom.assign(size_t(height), width);
+  markShown();
+  markAllChanged();
+}
+
+void Surface::settle() const {
+  if (frame.drawPending) frame.drawPending();
+  if (!frame.on || !frame.filling) return;
+  for (int y = 0; y < height; ++y) settleRow(*this, y, frame.fillTo);
+  frame.filling = false;
+}
+
+void Surface::markShown() const {
+  if (!frame.on) return;
+  frame.changed.assign(size_t(height), FrameRows::kSame);
+  frame.changedFrom.assign(size_t(height), width);
+  frame.changedTo.assign(size_t(height), 0);
+}
+
+void Surface::markAllChanged() const {
+  if (!frame.on) return;
+  frame.mark(0, height, 0, width, FrameRows::kMaybeChanged);
+}
+
 Surface surfaceFromBitmap(const IndexedBitmap& bmp) {
   Surface s(bmp.width, bmp.height);
   std::vector<uint32_t> lut(bmp.palette.size());
@@ -126,12 +280,19 @@ void fillRows(PixelRows dst, int x, int y, int w, int h, uint32_t pixel) {
 }
 
 void copyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed) {
+  src.settle();
+  const bool sameSurface = &dst == &src && overlap(x, y, sx, sy, w, h);
+  if (dst.frame.on && keyed && !sameSurface) {
+    copyKeyedTracked(dst, x, y, w, h, src, sx, sy);
+    return;
+  }
+  prepareRows(dst, x, y, x + w, h);
   if (!keyed) {
     copyRows(dst.rows(), x, y, w, h, src.rows(), sx, sy);
     return;
   }
   const uint32_t key = src.colorKey;
-  if (&dst == &src && overlap(x, y, sx, sy, w, h)) {
+  if (sameSurface) {
     // A surface drawn onto itself where the rectangles meet: pixel by pixel, left to right and
     // top to bottom, so that what was just written is read again as before.
     for (int row = 0; row < h; ++row)
@@ -152,6 +313,8 @@ void stretchRect(Surface& dst, int x, int y, int w, int h, const Surface& src, i
     copyRect(dst, x, y, w, h, src, sx, sy, keyed);  // one to one
     return;
   }
+  src.settle();
+  prepareRows(dst, x, y, x + w, h);
   const std::vector<int> columns = sourceSteps(w, sw), rows = sourceSteps(h, sh);
   const uint32_t key = src.colorKey;
   if (sameSurface) {
@@ -189,6 +352,23 @@ void stretchRect(Surface& dst, int x, int y, int w, int h, const Surface& src, i
   }
 }
 
-void fillRect(Surface& dst, int x, int y, int w, int h, uint32_t pixel) { fillRows(dst.rows(), x, y, w, h, pixel); }
+void fillRect(Surface& dst, int x, int y, int w, int h, uint32_t pixel) {
+  prepareRows(dst, x, y, x + w, h);
+  fillRows(dst.rows(), x, y, w, h, pixel);
+}
+
+void deferFill(Surface& dst, const Rect& r, uint32_t pixel) {
+  if (!dst.frame.on) {
+    fillRect(dst, r.x, r.y, r.w, r.h, pixel);
+    return;
+  }
+  dst.settle();  // one fill pending at a time
+  FrameRows& f = dst.frame;
+  f.filling = true;
+  f.fill = pixel;
+  f.fillTo = r.x + r.w;
+  std::fill(f.fillFrom.begin(), f.fillFrom.end(), f.fillTo);  // nothing pending outside the rows
+  std::fill(f.fillFrom.begin() + r.y, f.fillFrom.begin() + r.y + r.h, r.x);
+}
 
 }  // namespace plat

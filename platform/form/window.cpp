@@ -156,6 +156,7 @@ void Window::closeDrawing() {
   // The window's drawing is black again until the next present.
   drawingLost_ = true;
   lastPresented_ = nullptr;
+  keptFrom_ = nullptr;
   damageAll();
   dirty_ = true;
 }
@@ -215,46 +216,70 @@ bool Window::opaque(const Control& c) const {
 }
 
 void Window::takeDrawing(PixelRows out, const Surface& drawing, const Coverage& covered, bool whole) {
-  // Only the rows that changed (every row of a picture that was lost): into the kept drawing,
-  // and beside the controls into the host's picture. From frame to frame most rows of a field
-  // stay as they were, and the host's picture, which the display server reads, is costly memory
-  // to write. Where no controls are shown, the host's picture is the kept drawing itself.
-  const size_t rowBytes = size_t(width_) * sizeof(uint32_t);
+  // Only what changed (everything when the picture was lost): beside the controls into the host's
+  // picture, under them into the kept drawing. From frame to frame most rows of a field stay as
+  // they were, and the host's picture, which the display server reads, is costly memory to
+  // write. A drawing that keeps account of its rows tells which can have changed since the
+  // window last took it: the others are passed over, and those known to have changed are
+  // copied without comparing.
+  drawing.settle();
+  const bool marked = !whole && keptFrom_ == &drawing;
   for (const Coverage::Band& band : covered.bands())
     for (int y = band.y0; y < band.y1; ++y) {
-      const uint32_t* from = drawing.pixels.data() + size_t(y) * size_t(drawing.width);
-      uint32_t* kept = keptRow(out, y);
-      if (!whole && std::memcmp(from, kept, rowBytes) == 0) continue;
-      if (from != kept) std::memcpy(kept, from, rowBytes);
-      if (kept != out.row(y))
-        forEachGap(band.spans, 0, width_, [&](int x0, int x1) {
-          std::memcpy(out.row(y) + x0, from + x0, size_t(x1 - x0) * sizeof(uint32_t));
+      int from = 0, to = width_;
+      const FrameRows::Row state = marked ? drawing.rowState(y, from, to) : FrameRows::kMaybeChanged;
+      if (state == FrameRows::kSame || from >= to) continue;
+      const bool compare = !whole && state == FrameRows::kMaybeChanged;
+      const uint32_t* row = drawing.pixels.data() + size_t(y) * size_t(drawing.width);
+      int changedFrom = to, changedTo = from;
+      auto take = [&](uint32_t* dst, int x0, int x1) {
+        const size_t bytes = size_t(x1 - x0) * sizeof(uint32_t);
+        if (dst + x0 == row + x0 || (compare && std::memcmp(dst + x0, row + x0, bytes) == 0)) return;
+        std::memcpy(dst + x0, row + x0, bytes);
+        changedFrom = std::min(changedFrom, x0);
+        changedTo = std::max(changedTo, x1);
+      };
+      if (drawingInPicture_) {
+        take(out.row(y), from, to);
+      } else {
+        forEachGap(band.spans, from, to, [&](int x0, int x1) { take(out.row(y), x0, x1); });
+        forEachCovered(band.spans, from, to, [&](int x0, int x1) {
+          take(drawing_.pixels.data() + size_t(y) * size_t(width_), x0, x1);
         });
-      changed_ = changed_.unite({0, y, width_, 1});
+      }
+      if (changedFrom < changedTo) changed_ = changed_.unite({changedFrom, y, changedTo - changedFrom, 1});
     }
-}
-
-uint32_t* Window::keptRow(PixelRows out, int y) {
-  return drawingInPicture_ ? out.row(y) : drawing_.pixels.data() + size_t(y) * size_t(width_);
+  keptFrom_ = &drawing;
+  drawing.markShown();
 }
 
 PixelRows Window::compose(const Surface* drawing) {
   const PixelRows out = target();
   if (!out.pixels) return out;  // the system holds no picture of the window now
-  if (drawing_.width != width_ || drawing_.height != height_) drawing_ = Surface(width_, height_);
+  if (drawing_.width != width_ || drawing_.height != height_) {
+    drawing_ = Surface(width_, height_);
+    keptFrom_ = nullptr;
+  }
   const bool showControls = host_.wantsPictures();
   if (showControls != controlsShown_) damageAll();
   const Coverage now(coveredRects(), height_);
-  // Controls shown: the drawing is kept apart, for what they cover.
+  // Controls shown: what they cover of the drawing is kept apart (beside them it is in the
+  // host's picture).
   if (showControls && drawingInPicture_ && !drawingLost_)
     copyRows(drawing_.rows(), 0, 0, width_, height_, out, 0, 0);
-  // Where controls stood and stand no longer, the drawing shows again.
   const PixelRows apart = drawing_.rows();
-  for (int y = 0; y < height_; ++y)
+  for (int y = 0; y < height_; ++y) {
+    // Where controls stood and stand no longer, the drawing shows again.
     forEachDifference(covered_.row(y), now.row(y), [&](int x0, int x1) {
       std::memcpy(out.row(y) + x0, apart.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
       changed_ = changed_.unite({x0, y, x1 - x0, 1});
     });
+    // Where controls stand now and did not, the drawing is kept before they are drawn over it.
+    if (showControls && !drawingInPicture_ && !drawingLost_)
+      forEachDifference(now.row(y), covered_.row(y), [&](int x0, int x1) {
+        std::memcpy(apart.row(y) + x0, out.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
+      });
+  }
   drawingInPicture_ = !showControls;
 
   const bool whole = drawingLost_;

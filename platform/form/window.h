@@ -2,7 +2,8 @@
 // The window's picture is the last presented drawing with the visible controls in front. It is
 // kept up to date in place, in the host's own picture: a present writes the rows of the drawing
 // that changed, beside the controls, and a control is drawn again only where something about the
-// controls changed. The drawing is kept whole as well, for what a hidden control uncovers.
+// controls changed. What the controls cover of the drawing is kept apart, for a control that
+// hides or lets the drawing show through.
 #pragma once
 #include <functional>
 #include <memory>
@@ -65,11 +66,9 @@ class Window : public DrawTarget {
   bool opaque(const Control& c) const;
   void damage(const Rect& r);
   void damageAll() { damage({0, 0, width_, height_}); }
-  // Takes a newly presented drawing into the kept drawing and, beside `covered`, into `out`:
-  // the rows that changed, or every row when `whole`.
+  // Takes a newly presented drawing beside `covered` into `out` and under it into the kept
+  // drawing: what changed, or everything when `whole`.
   void takeDrawing(PixelRows out, const Surface& drawing, const Coverage& covered, bool whole);
-  // Row y of the kept drawing: in drawing_, or in the host's picture when it shows no controls.
-  uint32_t* keptRow(PixelRows out, int y);
   // Draws every visible control, clipped to `r`, into `out`.
   void drawControls(PixelRows out, const Rect& r);
   void drawControl(PixelRows dst, const Control& c, int parentX, int parentY, const Rect& clip);
@@ -81,7 +80,7 @@ class Window : public DrawTarget {
   std::vector<Control*> topLevel_;
   std::vector<Control*> buttons_;  // in the order they were added, the tab order
   PushButtons pushButtons_{buttons_};
-  Surface drawing_;          // the last presented drawing (black before the first), while controls are shown
+  Surface drawing_;          // the last presented drawing (black before the first) where controls stand, while shown
   bool drawingInPicture_ = false;  // the host's picture holds the drawing whole (it shows no controls)
   Coverage covered_;         // where controls stood at the last composing
   bool controlsShown_ = false;  // whether the host showed controls at the last composing
@@ -89,6 +88,7 @@ class Window : public DrawTarget {
   Rect changed_;                // the pixels of the host's picture written since its last show
   bool drawingLost_ = true;     // the picture's drawing is to be put in anew (black before the first present)
   const Surface* lastPresented_ = nullptr;  // what the last present showed, while it lives
+  const Surface* keptFrom_ = nullptr;       // the surface the window's drawing was last taken from
   Surface scaled_;           // a presented surface of another size, scaled to the window
   Surface copy_;             // what picture() returns
   std::unique_ptr<TextRenderer> text_;

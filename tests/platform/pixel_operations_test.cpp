@@ -123,5 +123,47 @@ TEST_F(PixelOperations, FillsOfRowsAndOfTheWholeSurface) {
   }
 }
 
+TEST_F(PixelOperations, OnTheBackBufferAFillPutOffIsWrittenWhereNothingIsDrawnOverIt) {
+  // A fill put off, then keyed and plain copies and fills anywhere (in it, across its edges,
+  // outside it), then read: as if the fill had been written at once. The rows and columns the
+  // surface calls unchanged are unchanged.
+  const Surface src = Noise(rng, 90, 40);
+  for (int n = 0; n < 300; ++n) {
+    Surface dst = Noise(rng, 100, 50);
+    dst.trackFrames();
+    dst.markShown();
+    const Surface before = dst;
+    Surface want = dst;
+    const int fw = 1 + below(100), fh = 1 + below(50);
+    const auto [fx, fy] = placeIn(fw, fh, 100, 50);
+    const uint32_t fill = n % 2 ? 0u : 0x123456u;
+    deferFill(dst, {fx, fy, fw, fh}, fill);
+    DefinedFill(want, fx, fy, fw, fh, fill);
+    for (int k = 0; k < 6; ++k) {
+      const int w = 1 + below(k % 2 ? 40 : 8), h = 1 + below(20);
+      const auto [x, y] = placeIn(w, h, 100, 50);
+      if (k == 5) {
+        fillRect(dst, x, y, w, h, 0x00FF00);
+        DefinedFill(want, x, y, w, h, 0x00FF00);
+        continue;
+      }
+      const auto [sx, sy] = placeIn(w, h, 90, 40);
+      const bool keyed = k != 4;
+      copyRect(dst, x, y, w, h, src, sx, sy, keyed);
+      DefinedStretch(want, x, y, w, h, src, sx, sy, w, h, keyed);
+    }
+    dst.settle();
+    ASSERT_EQ(dst.pixels, want.pixels) << n;
+    for (int y = 0; y < 50; ++y) {
+      int x0 = 0, x1 = 0;
+      const FrameRows::Row state = dst.rowState(y, x0, x1);
+      for (int x = 0; x < 100; ++x) {
+        if (state != FrameRows::kSame && x >= x0 && x < x1) continue;
+        ASSERT_EQ(dst.at(x, y), before.at(x, y)) << n << ": (" << x << ", " << y << ") changed unmarked";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plat

@@ -68,7 +68,9 @@ class Controls {
   std::vector<Control*> all;
 };
 
-TEST(WindowPicture, KeptInPlaceItMatchesThePictureComposedWhole) {
+// With `tracked`, the drawing is a back buffer that tells the window which of its rows and
+// columns changed, and the window takes only those.
+void KeptInPlaceMatchesComposedWhole(bool tracked) {
   std::mt19937 rng(7);
   const Surface panel = Noise(rng, 60, 170), cursor = Noise(rng, 20, 20), small = Noise(rng, 30, 30);
   HeadlessHost host;
@@ -77,18 +79,29 @@ TEST(WindowPicture, KeptInPlaceItMatchesThePictureComposedWhole) {
   std::vector<State> states(c.all.size());
   for (size_t k = 0; k < c.all.size(); ++k) states[k].text = c.all[k]->text();
   Surface drawing(kW, kH);  // black until the first present
+  if (tracked) drawing.trackFrames();
+  Surface other;
+  const Surface* shown = &drawing;  // the surface presented last
   const char* const texts[] = {"一", "ＡＢＯＵＴ", "zuは足元を調べた", "12345", "長い行がここで折り返されるかどうか"};
 
   for (int step = 0; step < 300; ++step) {
     switch (rng() % 5) {
       case 0:
+        if (tracked && rng() % 4 == 0) {
+          // Another surface shown between two presents of the back buffer.
+          other = Noise(rng, kW, kH);
+          c.window.presentPicture(other);
+          shown = &other;
+          break;
+        }
+        shown = &drawing;
         if (rng() % 2 == 0) {
-          drawing = Noise(rng, kW, kH);
+          copyRect(drawing, 0, 0, kW, kH, Noise(rng, kW, kH), 0, 0, false);
         } else {
           // A small part changes, as when the heroine takes a step over a field that stays.
           const int x = int(rng() % (kW - 8)), y = int(rng() % (kH - 8));
-          for (int py = y; py < y + 8; ++py)
-            for (int px = x; px < x + 8; ++px) drawing.at(px, py) ^= 0x00FF00u;
+          if (tracked && rng() % 2 == 0) deferFill(drawing, {x, y, 8, 8}, 0x0000FF);
+          copyRect(drawing, x, y, 8, 8, Noise(rng, 8, 8), 0, 0, true);
         }
         c.window.presentPicture(drawing);
         break;
@@ -117,10 +130,16 @@ TEST(WindowPicture, KeptInPlaceItMatchesThePictureComposedWhole) {
     freshHost.composePictures = true;
     Controls fresh(freshHost, panel, cursor, small);
     for (size_t k = 0; k < states.size(); ++k) fresh.apply(k, states[k]);
-    fresh.window.presentPicture(drawing);
+    fresh.window.presentPicture(*shown);
     ASSERT_EQ(host.lastShown().pixels, freshHost.lastShown().pixels) << "step " << step;
     ASSERT_EQ(c.window.picture().pixels, host.lastShown().pixels) << "step " << step;
   }
+}
+
+TEST(WindowPicture, KeptInPlaceItMatchesThePictureComposedWhole) { KeptInPlaceMatchesComposedWhole(false); }
+
+TEST(WindowPicture, FromABackBufferThatMarksItsChangesItMatchesThePictureComposedWhole) {
+  KeptInPlaceMatchesComposedWhole(true);
 }
 
 TEST(WindowPicture, AHostThatShowsNoControlsGetsTheDrawingAlone) {
