@@ -70,15 +70,16 @@ template <bool under, int W>
 inline uint64_t copyKeyedNoting(uint32_t* __restrict to, ptrdiff_t toStride, const uint32_t* __restrict from,
                                 ptrdiff_t fromStride, int w, int h, uint32_t key, uint32_t fill) {
   if (W) w = W;
-  // A row is written only when it changes: a frame drawn as the one before reads and compares.
-  auto value = [&](uint32_t p, uint32_t old) { return p == key ? (under ? fill : old) : p; };
   uint64_t changed = 0;
   for (int row = 0; row < h; ++row, to += toStride, from += fromStride) {
     uint32_t diff = 0;
-    for (int i = 0; i < w; ++i) diff |= value(from[i], to[i]) ^ to[i];
-    if (!diff) continue;
-    for (int i = 0; i < w; ++i) to[i] = value(from[i], to[i]);
-    changed |= uint64_t(1) << row;
+    for (int i = 0; i < w; ++i) {
+      const uint32_t p = from[i], old = to[i];
+      const uint32_t v = p == key ? (under ? fill : old) : p;
+      diff |= v ^ old;
+      to[i] = v;
+    }
+    if (diff) changed |= uint64_t(1) << row;
   }
   return changed;
 }
