@@ -65,17 +65,23 @@ WIDE_VECTORS_TOO uint32_t fillPixelsNoting(uint32_t* __restrict to, size_t n, ui
 
 // w x h pixels of `from` that are not `key` copied over `to`, h at most 64; with `under`, the
 // others become `fill` (a keyed copy onto a fill not yet written). Returns the rows whose pixels
-// changed, bit k for row k.
+// may have changed, bit k for row k: onto the fill every row, for what was there before is not
+// read (a frame is drawn anew only where it differs from the one before).
 template <bool under, int W>
 inline uint64_t copyKeyedNoting(uint32_t* __restrict to, ptrdiff_t toStride, const uint32_t* __restrict from,
                                 ptrdiff_t fromStride, int w, int h, uint32_t key, uint32_t fill) {
   if (W) w = W;
+  if (under) {
+    for (int row = 0; row < h; ++row, to += toStride, from += fromStride)
+      for (int i = 0; i < w; ++i) to[i] = from[i] == key ? fill : from[i];
+    return h == 64 ? ~uint64_t(0) : (uint64_t(1) << h) - 1;
+  }
   uint64_t changed = 0;
   for (int row = 0; row < h; ++row, to += toStride, from += fromStride) {
     uint32_t diff = 0;
     for (int i = 0; i < w; ++i) {
       const uint32_t p = from[i], old = to[i];
-      const uint32_t v = p == key ? (under ? fill : old) : p;
+      const uint32_t v = p == key ? old : p;
       diff |= v ^ old;
       to[i] = v;
     }
