@@ -1,5 +1,7 @@
 #include "draw/frame_recording.h"
 
+#include <algorithm>
+
 namespace plat {
 namespace {
 
@@ -98,12 +100,16 @@ std::vector<Rect> FrameRecording::differences() const {
   }
   if (parts.size() <= kMostParts) return parts;
   // Many: drawn as one, around all that may differ.
-  Rect all;
-  for (size_t i = 1; i < std::max(drawn_.size(), recorded_.size()); ++i) {
-    if (i < drawn_.size()) all = all.unite(drawn_[i].to);
-    if (i < recorded_.size()) all = all.unite(recorded_[i].to);
-  }
-  return {all};
+  int x0 = target_.width, y0 = target_.height, x1 = 0, y1 = 0;
+  for (const std::vector<Op>* ops : {&drawn_, &recorded_})
+    for (size_t i = 1; i < ops->size(); ++i) {
+      const Rect& r = (*ops)[i].to;
+      x0 = std::min(x0, r.x);
+      y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.w);
+      y1 = std::max(y1, r.y + r.h);
+    }
+  return {{x0, y0, x1 - x0, y1 - y0}};
 }
 
 void FrameRecording::draw() {

@@ -12,6 +12,7 @@ namespace plat {
 // The columns [x0, x1) of one row.
 struct Span {
   int x0, x1;
+  bool operator==(const Span&) const = default;
 };
 
 class Coverage {
@@ -25,12 +26,14 @@ class Coverage {
   struct Band {
     int y0, y1;
     std::vector<Span> spans;
+    bool operator==(const Band&) const = default;
   };
 
   // The covered spans of row y.
   std::span<const Span> row(int y) const;
   // Every row of the picture, band by band from the top.
   const std::vector<Band>& bands() const { return bands_; }
+  bool operator==(const Coverage&) const = default;
 
  private:
   std::vector<Band> bands_;  // top to bottom, every row of the picture in one band

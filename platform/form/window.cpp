@@ -268,7 +268,8 @@ PixelRows Window::compose(const Surface* drawing) {
   if (showControls && drawingInPicture_ && !drawingLost_)
     copyRows(drawing_.rows(), 0, 0, width_, height_, out, 0, 0);
   const PixelRows apart = drawing_.rows();
-  for (int y = 0; y < height_; ++y) {
+  const bool coverageMoved = !(now == covered_);
+  for (int y = 0; y < height_ && coverageMoved; ++y) {
     // Where controls stood and stand no longer, the drawing shows again.
     forEachDifference(covered_.row(y), now.row(y), [&](int x0, int x1) {
       std::memcpy(out.row(y) + x0, apart.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
