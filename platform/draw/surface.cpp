@@ -52,10 +52,8 @@ WIDE_VECTORS_TOO void copyKeyed(uint32_t* to, ptrdiff_t toStride, const uint32_t
   }
 }
 
-// The kernels below also return the bits in which any written pixel differs from what it
-// replaced (0: the row is as it was).
-
-// n pixels set to `pixel`.
+// n pixels set to `pixel`, written only when one differs; returns the bits in which any
+// differed (0: they were as they are).
 WIDE_VECTORS_TOO uint32_t fillPixelsNoting(uint32_t* __restrict to, size_t n, uint32_t pixel) {
   uint32_t diff = 0;
   for (size_t i = 0; i < n; ++i) diff |= to[i] ^ pixel;
