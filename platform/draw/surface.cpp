@@ -61,6 +61,9 @@ WIDE_VECTORS_TOO uint32_t fillPixelsNoting(uint32_t* __restrict to, size_t n, ui
   return diff;
 }
 
+// Bits 0 to h - 1 set: every one of h rows (h at most 64).
+constexpr uint64_t everyRow(int h) { return h == 64 ? ~uint64_t(0) : (uint64_t(1) << h) - 1; }
+
 // w x h pixels of `from` that are not `key` copied over `to`, h at most 64; with `under`, the
 // others become `fill` (a keyed copy onto a fill not yet written). Returns the rows whose pixels
 // may have changed, bit k for row k: onto the fill every row, for what was there before is not
@@ -72,7 +75,7 @@ inline uint64_t copyKeyedNoting(uint32_t* __restrict to, ptrdiff_t toStride, con
   if (under) {
     for (int row = 0; row < h; ++row, to += toStride, from += fromStride)
       for (int i = 0; i < w; ++i) to[i] = from[i] == key ? fill : from[i];
-    return h == 64 ? ~uint64_t(0) : (uint64_t(1) << h) - 1;
+    return everyRow(h);
   }
   uint64_t changed = 0;
   for (int row = 0; row < h; ++row, to += toStride, from += fromStride) {
@@ -125,7 +128,7 @@ void copyKeyedNotingRect(Surface& dst, int x, int y, int w, int h, const uint32_
     const int rows = std::min(64, h - top);
     uint64_t changed = copyKeyedRectNoting<under>(&dst.pixels[size_t(y + top) * dst.width + x], dst.width,
                                                   from + top * fromStride, fromStride, w, rows, key, f.fill);
-    if (changed == (rows == 64 ? ~uint64_t(0) : (uint64_t(1) << rows) - 1))
+    if (changed == everyRow(rows))
       f.mark(y + top, y + top + rows, x, x + w, FrameRows::kChanged);  // every row: the usual case
     else
       for (; changed; changed &= changed - 1) f.mark(y + top + std::countr_zero(changed), x, x + w, FrameRows::kChanged);
