@@ -5,9 +5,11 @@ add_library(plat_host INTERFACE)
 target_include_directories(plat_host INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(plat_host INTERFACE plat_draw)
 
-# The window: controls composed over the drawn picture, text with SDL2_ttf.
-add_library(plat_form STATIC form/control.cpp form/coverage.cpp form/window.cpp form/push_buttons.cpp form/text_renderer.cpp)
-target_link_libraries(plat_form PUBLIC plat_host plat_draw PkgConfig::SDL2 PkgConfig::SDL2_TTF)
+# The window: controls composed over the drawn picture, text with SDL2_ttf, broken into rows
+# by ICU's Japanese line rules.
+add_library(plat_form STATIC form/control.cpp form/coverage.cpp form/window.cpp form/push_buttons.cpp form/text_renderer.cpp
+  form/line_breaks.cpp)
+target_link_libraries(plat_form PUBLIC plat_host plat_draw PkgConfig::SDL2 PkgConfig::SDL2_TTF PRIVATE PkgConfig::ICU_UC)
 
 # The host of the tests: virtual clock, scripted input, captured output.
 add_library(plat_headless STATIC headless/headless_host.cpp)

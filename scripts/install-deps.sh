@@ -5,7 +5,7 @@
 # sanitizer and libFuzzer runtimes, llvm-symbolizer for readable reports).
 set -eu
 packages="build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-ipafont-gothic
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libicu-dev libpng-dev fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev"
 if [ "${1:-}" = "sanitize" ]; then
   packages="$packages clang libclang-rt-14-dev llvm"

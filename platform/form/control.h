@@ -31,6 +31,10 @@ struct ControlSpec {
   const Surface* picture = nullptr;  // images and picture windows
 };
 
+// The width a multi-line text box breaks its text into rows at: its own width less a margin of
+// one pixel on each side.
+constexpr int TextBoxWrapWidth(int boxWidth) { return boxWidth - 2; }
+
 class Control {
  public:
   Control(Window& window, Control* parent, ControlSpec spec);

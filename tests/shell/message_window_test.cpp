@@ -79,6 +79,53 @@ TEST_F(MessageWindow, ALineEmptiesLineTwoSoThatNothingShowsUnderIt) {
   EXPECT_EQ(fx.lines, std::vector<std::string>{"新しい行"});
 }
 
+// Story lines that message line 1 once broke right before a full stop, a question mark or a
+// closing bracket, shown in the window: each must look exactly as its rows written out with
+// line ends, which the Japanese rules give.
+TEST_F(MessageWindow, StoryLinesBreakByTheJapaneseRules) {
+  struct Broken {
+    std::string line;
+    std::vector<std::string> rows;
+  };
+  const Broken lines[] = {
+      // dad after the first boss
+      {"dad「オレもできるかぎりのことはする。北へ向かおう。あの男をほうってはおけない。」",
+       {"dad「オレもできるかぎりのことはする。北へ向かお", "う。あの男をほうってはおけない。」"}},
+      // the ending: a monster of the closing roll, and three lines of the scene
+      {"暗い所が好き。黒い体は暗やみと見分けがつかない。", {"暗い所が好き。黒い体は暗やみと見分けがつかな", "い。"}},
+      {"dad「あれは・・・オレが飲まされたのと同じドリンクだ。」",
+       {"dad「あれは・・・オレが飲まされたのと同じドリンク", "だ。」"}},
+      {"davi「反省するまで、モンスターとして暮らすがよい。」", {"davi「反省するまで、モンスターとして暮らすがよ", "い。」"}},
+      // the talk overheard on the floor below
+      {"男１「そうだな。ところで、昨日盗んだ薬は効いたのか？」",
+       {"男１「そうだな。ところで、昨日盗んだ薬は効いたの", "か？」"}},
+      // talks
+      {"落石があったみたいで、街へ帰れなくなってしまった。", {"落石があったみたいで、街へ帰れなくなってしまっ", "た。"}},
+      {"ゾルベク「dadなら、きみの目の前にいるではないか。」", {"ゾルベク「dadなら、きみの目の前にいるではない", "か。」"}},
+      {"謎の人形「モンスターを使ってこの島を征服するのさ。北の工場から流れる水を飲んだ動物は、みんなゾルベク様の言いな"
+       "りになるんだ。」",
+       {"謎の人形「モンスターを使ってこの島を征服するの", "さ。北の工場から流れる水を飲んだ動物は、みんなゾ",
+        "ルベク様の言いなりになるんだ。」"}},
+      {"ゾルベク「いいだろう。薬の代金を払ってくれたらな。」", {"ゾルベク「いいだろう。薬の代金を払ってくれたら", "な。」"}},
+  };
+  Game& g = start();
+  fx.host.composePictures = true;
+  g.form.Ap(1).show();
+  auto shown = [&](const std::string& text) {
+    g.MsgText = text;
+    TextNotMoving(g);
+    return fx.host.lastShown().pixels;
+  };
+  const auto empty = shown("");
+  for (const Broken& b : lines) {
+    std::string written;
+    for (const std::string& row : b.rows) written += (written.empty() ? "" : "\n") + row;
+    const auto picture = shown(b.line);
+    EXPECT_NE(picture, empty) << b.line;
+    EXPECT_EQ(picture, shown(written)) << b.line;
+  }
+}
+
 TEST_F(MessageWindow, ButtonOneAloneConfirms) {
   Game& g = start();
   const double t = fx.host.now();

@@ -22,6 +22,7 @@
 #include "battle/battle_rules.h"
 #include "battle/command_animation.h"
 #include "battle_player.h"
+#include "form/line_breaks.h"
 #include "form/text_renderer.h"
 #include "frame_trace.h"
 #include "session_player.h"
@@ -41,7 +42,8 @@ using test::Tap;
 
 namespace fs = std::filesystem;
 
-// The font file and the text renderer the frames are drawn with: text pixels depend on them.
+// The font file, the text renderer and the line breaking rules the frames are drawn with:
+// text pixels depend on them.
 std::string MadeWith() {
   plat::TextRenderer text;
   int major = 0, minor = 0, patch = 0;
@@ -58,7 +60,7 @@ std::string MadeWith() {
   return fs::path(text.fontPath()).filename().string() + " (" + std::to_string(bytes.size()) + " bytes, hash " +
          hash + "), FreeType " + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch) +
          ", SDL_ttf " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
-         std::to_string(ttf->patch);
+         std::to_string(ttf->patch) + ", " + plat::LineBreakRulesVersion();
 }
 
 // A new game's opening story has 28 lines that wait for a confirm.
