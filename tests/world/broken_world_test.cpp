@@ -7,6 +7,7 @@
 
 #include "check/world_check.h"
 #include "check/built_world.h"
+#include "text/codepage.h"
 
 namespace worldcheck {
 namespace {
@@ -43,6 +44,13 @@ class BrokenWorld : public ::testing::Test {
     for (int i = 1; i < line; ++i) start = s.find("\r\n", start) + 2;
     s.replace(start, s.find("\r\n", start) - start, text);
     writeAll(folder_ / file, s);
+  }
+  // Writes `to` in place of `from` in an enemy file, whose text is code page 932.
+  void replaceEnemyText(int kind, const std::string& from, const std::string& to) {
+    const fs::path file = folder_ / ("enem" + std::to_string(kind) + ".dat");
+    std::string s = *plat::cp932ToUtf8(readAll(file));
+    s.replace(s.find(from), from.size(), to);
+    writeAll(file, *plat::utf8ToCp932(s));
   }
   // Sets the tile of one cell of a map file.
   void setCell(int map, int x, int y, int tile) {
@@ -90,6 +98,7 @@ TEST(ShippedWorld, KeepsEveryRuleAndReachesTheEnding) {
   EXPECT_NE(r.report.find("ゾルベク (last boss)"), std::string::npos);
   EXPECT_NE(r.report.find("expected battles to the ending"), std::string::npos);
   EXPECT_NE(r.report.find("brightness (walkable cells against the blocking cells beside them"), std::string::npos);
+  EXPECT_NE(r.report.find("battle lines on message line 1 (one row of 415 pixels): the widest is "), std::string::npos);
 }
 
 TEST_F(BrokenWorld, CopyOfTheShippedWorldPasses) { EXPECT_EQ(problems(), Problems{}); }
@@ -157,6 +166,28 @@ TEST_F(BrokenWorld, SteelFloorDrawnLikeTheWallsBesideIt) {
   EXPECT_TRUE(named("map 21: walkable cells (brightness "));
   EXPECT_TRUE(named("less than 15: the way is hard to see"));
   EXPECT_FALSE(named("map 0: walkable cells"));
+}
+
+// Message line 1 shows 415 pixels in one row; line 2 covers the rest during a battle.
+TEST_F(BrokenWorld, ASpecialAttackLineOneCharacterTooWideForARowIsNamed) {
+  const std::string shipped = "ネジまき人形はネジを巻ききって回転攻撃してきた！";  // 406 pixels
+  const std::string wider = "ネジまき人形はネジを巻ききって回転攻撃をしてきた！";  // one character more
+  replaceEnemyText(11, shipped, wider);
+  EXPECT_EQ(problems(), Problems{"enem11.dat, value 7 (the special attack line): the battle line \"" + wider +
+                                 "\" is 422 pixels wide; message line 1 shows 415 in one row, and line 2 stands over "
+                                 "the rest"});
+  replaceEnemyText(11, wider, shipped);
+  EXPECT_EQ(problems(), Problems{});
+}
+
+TEST_F(BrokenWorld, ANameOneCharacterTooWideForTheBattleLinesIsNamed) {
+  // With "との対決だ！", the widest ending, the name no longer fits; with the others it does.
+  const std::string fits = "とてもとてもとても大きなジッケンスライ";
+  replaceEnemyText(3, "\"ジッケンスライム\"", "\"" + fits + "\"");
+  EXPECT_EQ(problems(), Problems{});
+  replaceEnemyText(3, fits, fits + "ム");
+  EXPECT_EQ(problems(), Problems{"enem3.dat, value 1 (the name): the battle line \"" + fits + "ムとの対決だ！\" is 422 "
+                                 "pixels wide; message line 1 shows 415 in one row, and line 2 stands over the rest"});
 }
 
 TEST_F(BrokenWorld, ShortFileIsNamed) {

@@ -6,6 +6,7 @@
 #include "battle/battle_scene.h"
 #include "battle/boss_end.h"
 #include "battle/command_menu.h"
+#include "battle/enemy_name_lines.h"
 #include "battle/enemy_turn.h"
 #include "field/field_drawing.h"
 #include "shell/message_window.h"
@@ -23,7 +24,7 @@ void Victory(Game& g) {
   const int16_t coin = g.TekiCoin[g.TekiNo];
   const int16_t bonus = g.TekiBonus[g.TekiNo];
   g.TosCoin = AddSat(g.TosCoin, coin);
-  g.MsgText = g.TekiName[g.TekiNo] + "を倒した！";
+  g.MsgText = g.TekiName[g.TekiNo] + kBeatenLine;
   TextNotMoving(g);
   EnemyVanish(g);
   g.MsgText = "コインを" + WideDigits(coin) + "枚手に入れた";

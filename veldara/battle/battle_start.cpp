@@ -4,6 +4,7 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_scene.h"
+#include "battle/enemy_name_lines.h"
 #include "field/field_drawing.h"
 #include "shell/message_window.h"
 #include "shell/waits.h"
@@ -46,7 +47,7 @@ void StartBattle(Game& g, BattleKind kind) {
   f.Ap(1).Refresh();
   g.dd.ddSafeBltFast(0, 0, 0, 460, 300, g.ScreenW, g.ScreenH, g.Surf[kBattleBack], 0, 0, 0, 0, -1);
   Present(g);
-  g.MsgText = g.TekiName[g.TekiNo] + (kind == BattleKind::Boss ? "との対決だ！" : "が現れた！");
+  g.MsgText = g.TekiName[g.TekiNo] + (kind == BattleKind::Boss ? kChallengeLine : kAppearsLine);
   TextNotMoving(g);
   BattleOpening(g);
   f.Timer2.setEnabled(true);

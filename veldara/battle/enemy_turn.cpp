@@ -4,6 +4,7 @@
 
 #include "battle/battle_rules.h"
 #include "battle/battle_scene.h"
+#include "battle/enemy_name_lines.h"
 #include "shell/input.h"
 #include "shell/message_window.h"
 #include "shell/vb_dsound.h"
@@ -102,7 +103,7 @@ void TTurn(Game& g) {
 
   // Draw 2: one attack in five is the special one.
   g.TekiAtkState = kNormalAttack;
-  g.MsgText = g.TekiName[g.TekiNo] + "の攻撃！";
+  g.MsgText = g.TekiName[g.TekiNo] + kAttacksLine;
   if (double(g.Rnd()) > 0.8) {
     g.TekiAtkState = kSpecialAttack;
     g.MsgText = g.TekiSpMsg[g.TekiNo];

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "shell/message_lines.h"
+
 namespace veldara {
 namespace {
 
@@ -104,10 +106,10 @@ Form1::Form1(plat::Window& w, plat::Host& host, const PictureStore& pics)
                                     .foreground = kWhite, .transparent = true, .align = Align::Right});
     }
     if (i == 1) {
-      text1_ = &w.add(ap_[1], {.kind = ControlKind::TextBox, .name = "Text1", .x = 24, .y = 24, .width = 417,
-                               .height = 105, .font = {kLinePoints, true}, .multiline = true});
-      text3_ = &w.add(ap_[1], {.kind = ControlKind::TextBox, .name = "Text3", .x = 24, .y = 48, .width = 417,
-                               .height = 73, .font = {kLinePoints, true}, .multiline = true});
+      text1_ = &w.add(ap_[1], {.kind = ControlKind::TextBox, .name = "Text1", .x = 24, .y = 24,
+                               .width = kMessageLineWidth, .height = 105, .font = kMessageLineFont, .multiline = true});
+      text3_ = &w.add(ap_[1], {.kind = ControlKind::TextBox, .name = "Text3", .x = 24, .y = 48,
+                               .width = kMessageLineWidth, .height = 73, .font = kMessageLineFont, .multiline = true});
       label1_ = &w.add(ap_[1], {.kind = ControlKind::Label, .name = "Label1", .x = 424, .y = 128, .width = 25,
                                 .height = 17, .text = "▼", .font = {kLinePoints, false}, .foreground = kRed,
                                 .transparent = true});

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
+#include "battle_line_rule.h"
 #include "bitmap/bitmap.h"
 #include "brightness_rule.h"
 #include "shell/data_file.h"
@@ -76,6 +78,22 @@ void checkBrightness(const BuiltWorld& w, const std::filesystem::path& folder, c
   }
 }
 
+void checkBattleLines(const BuiltWorld& w, CheckResult& r, std::ostringstream& out) {
+  std::vector<BattleLine> lines;
+  try {
+    plat::TextRenderer text;
+    lines = MeasureBattleLines(w, text);
+  } catch (const std::runtime_error& e) {
+    r.problems.push_back(std::string("the battle lines were not measured: ") + e.what());
+    return;
+  }
+  append(r.problems, CheckBattleLines(lines));
+  const auto widest =
+      std::max_element(lines.begin(), lines.end(), [](const BattleLine& a, const BattleLine& b) { return a.width < b.width; });
+  out << "battle lines on message line 1 (one row of " << MessageLine1WrapWidth() << " pixels): the widest is "
+      << widest->width << " pixels, " << widest->source << ": " << widest->text << "\n";
+}
+
 }  // namespace
 
 CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& options) {
@@ -105,6 +123,7 @@ CheckResult CheckWorld(const std::filesystem::path& folder, const CheckOptions& 
       << " places and story stages searched\n";
   reportStory(out, story);
   checkBrightness(w, folder, options, r, out);
+  checkBattleLines(w, r, out);
   if (options.simulate && story.complete) {
     const JourneyResult j = SimulateJourney(w, story, options.journey);
     reportJourney(out, j, options.journey);
