@@ -92,28 +92,31 @@ TEST(LineBreakOpportunities, TheVersionOfTheRulesIsNamed) { EXPECT_EQ(LineBreakR
 
 // The window's multi-line text box breaks its text at TextBoxWrapWidth of its width, the width
 // the world checker measures the message lines against: a text exactly that wide keeps one
-// row, one character more makes two.
+// row, and in a box one pixel narrower it takes two.
 TEST(TextBox, BreaksItsTextAtTheWrapWidth) {
   TextRenderer text;
-  const std::string oneRow = "あいうえおかきくけこ";
-  const int boxWidth = text.measure(oneRow, kFont) + 2;
-  ASSERT_EQ(TextBoxWrapWidth(boxWidth), text.measure(oneRow, kFont));
-  HeadlessHost host;
-  host.composePictures = true;
-  Window window(host, 300, 100);
-  Control& box = window.add(nullptr, {.kind = ControlKind::TextBox, .x = 0, .y = 0, .width = boxWidth, .height = 100,
-                                      .font = kFont, .multiline = true});
-  const int rowHeight = text.render(oneRow, kFont).height;
-  auto litInSecondRow = [&](const std::string& s) {
-    box.setText(s);
+  const std::string line = "あいうえおかきくけこ";
+  const int width = text.measure(line, kFont);
+  const int rowHeight = text.render(line, kFont).height;
+  ASSERT_EQ(TextBoxWrapWidth(width + 2), width);
+  auto rowsShown = [&](int boxWidth) {
+    HeadlessHost host;
+    host.composePictures = true;
+    Window window(host, 300, 3 * rowHeight);
+    window.add(nullptr, {.kind = ControlKind::TextBox, .width = boxWidth, .height = 3 * rowHeight, .text = line,
+                         .font = kFont, .multiline = true});
     window.repaint();
-    int lit = 0;
-    for (int y = rowHeight; y < 2 * rowHeight; ++y)
-      for (int x = 0; x < boxWidth; ++x) lit += window.picture().at(x, y) != 0;
-    return lit;
+    int rows = 0;
+    for (int row = 0; row < 3; ++row) {
+      bool lit = false;
+      for (int y = row * rowHeight; y < (row + 1) * rowHeight; ++y)
+        for (int x = 0; x < boxWidth; ++x) lit = lit || window.picture().at(x, y) != 0;
+      rows += lit;
+    }
+    return rows;
   };
-  EXPECT_EQ(litInSecondRow(oneRow), 0);
-  EXPECT_GT(litInSecondRow(oneRow + "さ"), 0);
+  EXPECT_EQ(rowsShown(width + 2), 1);
+  EXPECT_EQ(rowsShown(width + 1), 2);
 }
 
 }  // namespace
