@@ -16,7 +16,8 @@ std::vector<BattleLine> MeasureBattleLines(const BuiltWorld& w, plat::TextRender
     const int rows = int(text.wrap(line, veldara::kMessageLineFont, wrapWidth).size());
     out.push_back({std::move(source), std::move(line), width, rows});
   };
-  for (int k = 0; k < 18; ++k) {
+  // Every ending with every name, the bosses' and the others' alike: the widest name counts.
+  for (int k = 0; k < veldara::kEnemyKinds; ++k) {
     const std::string file = "enem" + std::to_string(k) + ".dat";
     add(file + ", value 7 (the special attack line)", w.enemies.TekiSpMsg[k]);
     for (const char* ending : veldara::kEnemyNameLines)
