@@ -108,7 +108,7 @@ TEST(BattleRules, HpNeverFallsBelowZero) {
 TEST(BattleRules, SumsBeyond16BitsStopAtTheEnd) {
   EXPECT_EQ(HeroineHit(9, 32767, 0, kAlmostOne, kAlmostOne), 32767);
   EXPECT_EQ(HeroineHit(6, 30000, 2, 0, 0), 32767);
-  EXPECT_EQ(GaugeThreshold(32767, 32767), 32767);
+  EXPECT_EQ(GaugeThreshold(32767, 32767), 32766);  // one below the gauge's limit, so a full gauge acts
   EXPECT_EQ(EnemyBlow(32767, kAlmostOne, kAlmostOne, false), 32767);
 }
 

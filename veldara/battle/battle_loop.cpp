@@ -93,7 +93,7 @@ void Timer2_Timer(Game& g) {
   g.GaugeSide = int16_t(-g.GaugeSide);
 
   if (g.TekiHP != 0 && TakeFullGauge(g.TimeGauge[2], g.GaugeMax)) TTurn(g);
-  if (TakeFullGauge(g.TimeGauge[1], g.GaugeMax)) {
+  if (BothStand(g.TosHP, g.TekiHP) && TakeFullGauge(g.TimeGauge[1], g.GaugeMax)) {
     OpenCommandMenu(g);
     return;
   }

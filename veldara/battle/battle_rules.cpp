@@ -20,7 +20,7 @@ int16_t EncounterCount(float r, int span) {
 }
 
 int16_t GaugeThreshold(int16_t enemySpeed, int16_t heroineSpeed) {
-  return Saturate((int64_t(enemySpeed) + heroineSpeed) * 4);
+  return std::min(Saturate((int64_t(enemySpeed) + heroineSpeed) * 4), kGaugeThresholdCap);
 }
 
 int16_t HeroineGaugeGain(int16_t speed, float r) { return Floor16((1 + 0.5 * double(r)) * speed / 2); }
@@ -32,6 +32,8 @@ bool TakeFullGauge(int16_t& gauge, int16_t threshold) {
   gauge = Saturate(int64_t(gauge) - threshold);
   return true;
 }
+
+bool BothStand(int16_t heroineHp, int16_t enemyHp) { return heroineHp >= 1 && enemyHp >= 1; }
 
 int16_t EnemyBlow(int16_t power, float r1, float r2, bool numbed) {
   int16_t damage = AddSat(Floor16((1 + 0.1 * double(r1)) * power), Floor16(3 * double(r2)));

@@ -22,7 +22,13 @@ constexpr int16_t kGrowthCap = 600;
 // 30 after each random battle).
 int16_t EncounterCount(float r, int span);
 
-// The threshold of both time gauges: (enemy's speed + heroine's speed) x 4.
+// The highest threshold of the time gauges: one below the most a 16-bit gauge can hold, so
+// that a gauge that has filled up still passes it and its owner acts.
+constexpr int16_t kGaugeThresholdCap = INT16_MAX - 1;
+
+// The threshold of both time gauges: (enemy's speed + heroine's speed) x 4, at most
+// kGaugeThresholdCap. Only speeds that sum to 8192 or more, which no battle of the game
+// reaches, meet the cap.
 int16_t GaugeThreshold(int16_t enemySpeed, int16_t heroineSpeed);
 // What the heroine's gauge gains on her tick: floor((1 + 0.5 r) x speed / 2).
 int16_t HeroineGaugeGain(int16_t speed, float r);
@@ -31,6 +37,11 @@ int16_t EnemyGaugeGain(int16_t speed, float r);
 // A gauge acts only when strictly above the threshold; then the threshold is taken off and the
 // excess stays. Returns whether it acts.
 bool TakeFullGauge(int16_t& gauge, int16_t threshold);
+// Whether the heroine and the enemy both still stand (HP 1 or more). Her full gauge opens the
+// command menu only then: with speeds that no battle of the game reaches (an enemy's speed far
+// below 0) her gauge can pass on every tick, and the victory or the defeat that the same tick
+// finds after her turn would never come.
+bool BothStand(int16_t heroineHp, int16_t enemyHp);
 
 // The enemy's blow of power `power`: floor((1 + 0.1 r1) x power) + floor(3 r2); a numbed
 // enemy's normal blow does floor(0.8 x that). r1 and r2 are drawn in this order.

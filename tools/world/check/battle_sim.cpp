@@ -112,7 +112,7 @@ Outcome Fight(Heroine& h, const Companion& c, const EnemyTables& e, int kind, co
     else b.enemyGauge = AddSat(b.enemyGauge, EnemyGaugeGain(e.TekiSpeed[kind], r));
     heroineSide = !heroineSide;
     if (b.enemyHp != 0 && TakeFullGauge(b.enemyGauge, gaugeMax)) b.enemyTurn(t);
-    if (TakeFullGauge(heroineGauge, gaugeMax)) {
+    if (BothStand(h.hp, b.enemyHp) && TakeFullGauge(heroineGauge, gaugeMax)) {
       if (h.hp < t.fleeBelow * h.maxHp) return Outcome::Fled;
       b.heroineTurn(chooseCommand(h, kind, t));
       continue;  // the victory or the defeat is found on the next tick
