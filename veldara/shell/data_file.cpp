@@ -1,12 +1,17 @@
 #include "data_file.h"
 
 #include <charconv>
-#include <cstring>
 
-#include "shell/whole_file.h"
+#include "file/whole_file.h"
 #include "text/codepage.h"
 
 namespace veldara {
+
+using plat::FileTrouble;
+using plat::ReadWholeFile;
+using plat::TroubleText;
+using plat::WholeFile;
+
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -58,28 +63,11 @@ std::string shown(const std::string& raw) {
   return out;
 }
 
-// The error for a file that could not be read whole.
-std::string troubleText(const WholeFile& f) {
-  switch (f.trouble) {
-    case FileTrouble::Missing: return "the file is missing or cannot be opened";
-    case FileTrouble::CannotOpen:
-      return std::string("the file is missing or cannot be opened (") + std::strerror(f.error) + ")";
-    case FileTrouble::Folder: return "this is a folder, not a file";
-    case FileTrouble::NotPlainFile: return "this is not a plain file (a named pipe or a device)";
-    case FileTrouble::TooLarge:
-      return "the file is too large (" + std::to_string(f.size) + " bytes; a data file holds at most " +
-             std::to_string(kMaxDataFileBytes) + ")";
-    case FileTrouble::CannotRead: return std::string("the file cannot be read (") + std::strerror(f.error) + ")";
-    case FileTrouble::None: break;
-  }
-  return {};
-}
-
 }  // namespace
 
 DataFile DataFile::open(const std::filesystem::path& path, const std::string& name) {
   WholeFile f = ReadWholeFile(path, kMaxDataFileBytes);
-  if (f.trouble != FileTrouble::None) throw DataError(name + ": " + troubleText(f));
+  if (f.trouble != FileTrouble::None) throw DataError(name + ": " + TroubleText(f, "a data file", kMaxDataFileBytes));
   return DataFile(name, std::move(f.bytes));
 }
 

@@ -5,10 +5,15 @@
 #include <filesystem>
 #include <span>
 
-#include "shell/whole_file.h"
+#include "file/whole_file.h"
 #include "sound/sound_device.h"
 
 namespace veldara {
+
+using plat::FileTrouble;
+using plat::ReadWholeFile;
+using plat::WholeFile;
+
 namespace {
 
 constexpr const char* kLibraryTitle = "VbDSnd.Dll";

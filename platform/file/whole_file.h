@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace veldara {
+namespace plat {
 
 // What kept a file from being read.
 enum class FileTrouble { None, Missing, CannotOpen, Folder, NotPlainFile, TooLarge, CannotRead };
@@ -21,4 +21,8 @@ struct WholeFile {
 // Reads the file at `path` when it is a plain file of at most `maxBytes`.
 WholeFile ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
 
-}  // namespace veldara
+// What kept `f` from being read, in words: "this is a folder, not a file", or for a file too
+// large "the file is too large (N bytes; <kind> holds at most <maxBytes>)".
+std::string TroubleText(const WholeFile& f, const std::string& kind, uint64_t maxBytes);
+
+}  // namespace plat

@@ -1,4 +1,4 @@
-#include "shell/whole_file.h"
+#include "file/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
-namespace veldara {
+namespace plat {
 namespace {
 
 WholeFile trouble(FileTrouble t, int error = 0, uint64_t size = 0) {
@@ -71,4 +72,20 @@ WholeFile ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes) {
   return f;
 }
 
-}  // namespace veldara
+std::string TroubleText(const WholeFile& f, const std::string& kind, uint64_t maxBytes) {
+  switch (f.trouble) {
+    case FileTrouble::Missing: return "the file is missing or cannot be opened";
+    case FileTrouble::CannotOpen:
+      return std::string("the file is missing or cannot be opened (") + std::strerror(f.error) + ")";
+    case FileTrouble::Folder: return "this is a folder, not a file";
+    case FileTrouble::NotPlainFile: return "this is not a plain file (a named pipe or a device)";
+    case FileTrouble::TooLarge:
+      return "the file is too large (" + std::to_string(f.size) + " bytes; " + kind + " holds at most " +
+             std::to_string(maxBytes) + ")";
+    case FileTrouble::CannotRead: return std::string("the file cannot be read (") + std::strerror(f.error) + ")";
+    case FileTrouble::None: break;
+  }
+  return {};
+}
+
+}  // namespace plat
