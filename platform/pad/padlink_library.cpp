@@ -2,8 +2,14 @@
 
 #include <dlfcn.h>
 
+#include "file/whole_file.h"
+#include "pad/elf_image.h"
+
 namespace plat {
 namespace {
+
+// Far more than the library, built with sanitizers or not, will ever be.
+constexpr uint64_t kMaxLibraryBytes = 64 << 20;
 
 std::string lastDlError() {
   const char* text = dlerror();
@@ -14,9 +20,17 @@ std::string lastDlError() {
 
 std::unique_ptr<PadlinkLibrary> PadlinkLibrary::load(const std::string& folder) {
   std::string path = folder + "/" + kFileName;
+  const std::string cannotLoad = "cannot load the joystick library " + path + ": ";
+  // Looked at before the system's loader opens it: that loader waits on a named pipe for a
+  // writer, and maps a file cut short past its end, where the first read kills the process.
+  const WholeFile file = ReadWholeFile(path, kMaxLibraryBytes);
+  if (file.trouble != FileTrouble::None)
+    throw PadlinkError(cannotLoad + TroubleText(file, "a joystick library", kMaxLibraryBytes));
+  if (const std::string trouble = ElfLoadTrouble(file.bytes); !trouble.empty())
+    throw PadlinkError(cannotLoad + trouble);
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
-    throw PadlinkError("cannot load the joystick library " + path + ": " + lastDlError());
+    throw PadlinkError(cannotLoad + lastDlError());
   }
   return std::unique_ptr<PadlinkLibrary>(new PadlinkLibrary(handle, std::move(path)));
 }

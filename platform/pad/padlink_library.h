@@ -19,7 +19,9 @@ class PadlinkLibrary final : public Pad {
  public:
   static constexpr const char* kFileName = "libpadlink.so";
 
-  // Loads `folder`/libpadlink.so (no search path); throws PadlinkError naming the path.
+  // Loads `folder`/libpadlink.so (no search path); throws PadlinkError naming the path and
+  // what is wrong. Something else than a plain file there, or a file that is not a shared
+  // library of this program's kind or is cut short, is refused before the system loads it.
   static std::unique_ptr<PadlinkLibrary> load(const std::string& folder);
   ~PadlinkLibrary() override;
   PadlinkLibrary(const PadlinkLibrary&) = delete;

@@ -88,7 +88,7 @@ TEST(PadlinkLibraryLoadTest, MissingLibraryThrowsNamingThePath) {
   } catch (const plat::PadlinkError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find(folder + "/libpadlink.so"), std::string::npos) << message;
-    EXPECT_NE(message.find("No such file"), std::string::npos) << message;
+    EXPECT_NE(message.find("the file is missing or cannot be opened"), std::string::npos) << message;
   }
 }
 
