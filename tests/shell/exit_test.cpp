@@ -31,11 +31,15 @@ TEST(Exit, AFailedSaveFromTheFieldMenuEndsTheProgramWithAnErrorStatus) {
   GameFixture fx;
   Game& g = fx.make();
   const std::string before = fx.world.readFile("save.dat");
-  std::filesystem::create_directory(fx.world.folder() / "save.dat.new");  // the new file cannot be made
   auto [x, y] = GameFixture::buttonCentre(0);
   const double t = fx.host.now();
   fx.host.click(x, y, t + 0.5);
-  fx.host.onIdle = fx.linePlayer(nullptr);  // through the opening story
+  // Through the opening story; once the game has started, a folder stands where the new file
+  // would be made.
+  fx.host.onIdle = [&, confirm = fx.linePlayer(nullptr)](plat::HeadlessHost& h) {
+    std::filesystem::create_directory(fx.world.folder() / "save.dat.new");
+    confirm(h);
+  };
   fx.host.tap(Key::Esc, t + 10.0);    // the field menu opens on "話す"
   fx.host.tap(Key::Up, t + 10.5);     // up from the top line: "記録／終了"
   fx.host.tap(Key::Space, t + 11.0);

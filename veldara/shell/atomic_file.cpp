@@ -16,7 +16,12 @@ std::filesystem::path newFileOf(const std::filesystem::path& path) { return path
 
 }  // namespace
 
-void RemoveLeftover(const std::filesystem::path& path) { ::unlink(newFileOf(path).c_str()); }
+std::string RemoveLeftover(const std::filesystem::path& path) {
+  const std::filesystem::path temp = newFileOf(path);
+  if (::unlink(temp.c_str()) == 0 || errno == ENOENT) return {};
+  return temp.filename().string() + ": " +
+         failure("this is in the way of saving the game and cannot be removed") + "; move it out of the game's folder";
+}
 
 std::string ReplaceFile(const std::filesystem::path& path, const std::string& content,
                         const std::function<bool(ReplaceStep)>& fault) {
@@ -27,7 +32,7 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
   if (fails(ReplaceStep::Create)) return name + ": the new file cannot be created";
   // Always a fresh file of our own: whatever stands at its name (a file of a save that was
   // cut off, or a link someone placed there) is removed, never followed or written into.
-  RemoveLeftover(path);
+  if (std::string inTheWay = RemoveLeftover(path); !inTheWay.empty()) return inTheWay;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return name + ": " + failure("the new file cannot be created");
 

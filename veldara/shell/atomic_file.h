@@ -12,8 +12,9 @@ namespace veldara {
 enum class ReplaceStep { Create, Write, Flush, Close, Rename, SyncFolder };
 
 // Removes what a replacement of `path` cut off may have left beside it (a link or a file; a
-// folder stays).
-void RemoveLeftover(const std::filesystem::path& path);
+// folder stays). Returns an empty string when nothing is left there, else what is in the way
+// of the next replacement, named.
+std::string RemoveLeftover(const std::filesystem::path& path);
 
 // Replaces `path` with `content`. Returns an empty string on success, else what failed.
 // `fault`, when given, is asked before each step and makes that step fail when it says so.

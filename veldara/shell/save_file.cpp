@@ -8,7 +8,8 @@
 namespace veldara {
 
 void ReadSaveFile(Game& g) {
-  RemoveLeftover(g.folder / "save.dat");
+  // What stands in the way of the saves is named now, before there is any play to lose.
+  if (std::string inTheWay = RemoveLeftover(g.folder / "save.dat"); !inTheWay.empty()) throw DataError(inTheWay);
   DataFile f = DataFile::open(g.folder / "save.dat", "save.dat");
   g.TosHP = f.number();
   g.TosMaxHP = f.number();

@@ -9,7 +9,8 @@ namespace veldara {
 
 // Reads save.dat into the game; throws DataError naming the file and the value when it is
 // missing, short, or holds a value that does not fit or would place the heroine off the maps.
-// What a save cut off by a crash left beside it is removed first.
+// What a save cut off by a crash left beside it is removed first; when something there cannot
+// be removed (a folder of that name), the DataError names it.
 void ReadSaveFile(Game& g);
 // The text of the saved game: line 1 nine values with commas, then one value a line, CR LF.
 std::string SaveFileText(const GameState& s);
