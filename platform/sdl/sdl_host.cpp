@@ -74,6 +74,22 @@ bool startVideo() {
   return started;
 }
 
+// SDL's video drivers that show nothing. With no display to reach SDL falls back to one of
+// them by itself ("offscreen", with the SDL 2.26 of Debian 12), and the game would run unseen.
+bool showsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// Whether a video driver was asked for (SDL_VIDEODRIVER): then it is used, whatever it shows.
+bool driverAsked() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && *asked;
+}
+
+// "DISPLAY is not set" or "DISPLAY is \":0\"", for the message of a missing display.
+std::string displayVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return std::string(name) + (value ? std::string(" is \"") + value + "\"" : std::string(" is not set"));
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon)
@@ -82,6 +98,13 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
   // The window's surface is the system's plain framebuffer, not one made by a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!startVideo()) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (showsNothing(driver) && !driverAsked()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("The window cannot be opened: no display can be reached (" + displayVariable("DISPLAY") +
+                             ", " + displayVariable("WAYLAND_DISPLAY") + "), and SDL's video driver \"" + driver +
+                             "\" shows nothing");
+  }
   window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());

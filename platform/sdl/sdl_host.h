@@ -16,7 +16,8 @@ namespace plat {
 class SdlHost : public Host {
  public:
   // Makes the window (centred, black, hidden until showWindow) with its caption and icon;
-  // throws std::runtime_error when SDL cannot start a window.
+  // throws std::runtime_error when SDL cannot start a window, or when it found no display and
+  // fell back to a video driver that shows nothing (unless SDL_VIDEODRIVER asked for it).
   SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon);
   ~SdlHost() override;
 

@@ -1,0 +1,166 @@
+// The built program run as a player runs it, in a process of its own: where it cannot start,
+// it ends at once with a message on stderr and an error status.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = fs::path(GAME_DIR) / "veldara";
+
+// What a run of the program came to.
+struct Outcome {
+  bool ended = false;  // false: it ran on a minute without a word, and was killed
+  int status = -1;     // its exit status, or 128 + the signal that ended it
+  std::string err;     // what it wrote on stderr
+};
+
+// The environment of this process without the variables that reach a display or choose
+// SDL's drivers, and with `set` (NAME=value) added. Without XDG_RUNTIME_DIR, SDL finds no
+// Wayland compositor on its default socket either.
+std::vector<std::string> Environment(const std::vector<std::string>& set) {
+  const std::vector<std::string> dropped = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER",
+                                            "SDL_AUDIODRIVER"};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (std::find(dropped.begin(), dropped.end(), name) == dropped.end()) env.push_back(entry);
+  }
+  env.insert(env.end(), set.begin(), set.end());
+  return env;
+}
+
+// Runs `program` with the environment `env`, no input and its standard output thrown away,
+// and waits for it to end.
+Outcome RunProgram(const fs::path& program, const std::vector<std::string>& env) {
+  Outcome run;
+  int err[2];
+  if (::pipe2(err, O_CLOEXEC) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(err[1]);
+  if (spawned != 0) {
+    ::close(err[0]);
+    return run;
+  }
+  // Its stderr is read until the program closes it by ending; a minute without a word from it
+  // and it is taken to run on.
+  for (;;) {
+    pollfd fd{err[0], POLLIN, 0};
+    const int ready = ::poll(&fd, 1, 60'000);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready == 0) {
+      ::kill(pid, SIGKILL);
+      break;
+    }
+    char buffer[4096];
+    const ssize_t n = ::read(err[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      run.ended = true;
+      break;
+    }
+    run.err.append(buffer, size_t(n));
+  }
+  ::close(err[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+// A folder holding a copy of the program, removed with what it holds.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    std::string name = (fs::temp_directory_path() / "veldara-run-XXXXXX").string();
+    path_ = ::mkdtemp(name.data());
+    fs::copy_file(kProgram, path_ / "veldara");
+  }
+  ~ProgramFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string LibraryStart(size_t bytes) {
+  std::ifstream in(fs::path(GAME_DIR) / "libpadlink.so", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).substr(0, bytes);
+}
+
+struct CannotStart {
+  const char* what;
+  std::vector<std::string> env;                    // besides a display's variables, all removed
+  std::function<void(const fs::path&)> library;    // puts something in the joystick library's place
+  std::string says;                                // the line on stderr after "veldara: " ...
+  bool lineStartsSo = false;                       // ... or the start of that line
+};
+
+TEST(Program, WhereItCannotStartItEndsAtOnceSayingWhy) {
+  const CannotStart cases[] = {
+      {"no display and no driver asked for", {}, nullptr,
+       "The window cannot be opened: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set), "
+       "and SDL's video driver \"offscreen\" shows nothing"},
+      {"a named pipe as the joystick library, on the driver that shows nothing asked for",
+       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"},
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "cannot load the joystick library {}: this is not a plain file (a named pipe or a device)"},
+      {"the joystick library cut short, on the dummy driver asked for",
+       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+       [](const fs::path& p) { std::ofstream(p, std::ios::binary) << LibraryStart(4096); },
+       "cannot load the joystick library {}: the file is cut short: its load segment ", true},
+  };
+  for (const CannotStart& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<ProgramFolder> folder;
+    fs::path program = kProgram;
+    std::string says = c.says;
+    if (c.library) {
+      folder.emplace();
+      program = folder->path() / "veldara";
+      const fs::path library = folder->path() / "libpadlink.so";
+      c.library(library);
+      says.replace(says.find("{}"), 2, library.string());
+    }
+    const Outcome run = RunProgram(program, Environment(c.env));
+    ASSERT_TRUE(run.ended) << "it ran on a minute without a word";
+    EXPECT_EQ(run.status, 1);
+    const std::string line = "veldara: " + says;
+    EXPECT_NE(run.err.find(c.lineStartsSo ? line : line + "\n"), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
