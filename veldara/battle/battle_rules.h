@@ -38,9 +38,9 @@ int16_t EnemyGaugeGain(int16_t speed, float r);
 // excess stays. Returns whether it acts.
 bool TakeFullGauge(int16_t& gauge, int16_t threshold);
 // Whether the heroine and the enemy both still stand (HP 1 or more). Her full gauge opens the
-// command menu only then: with speeds that no battle of the game reaches (an enemy's speed far
-// below 0) her gauge can pass on every tick, and the victory or the defeat that the same tick
-// finds after her turn would never come.
+// command menu only then: with speeds below 0, which no battle of the game reaches, her gauge
+// can pass on every tick, and the victory or the defeat that the same tick finds after her
+// turn would never come.
 bool BothStand(int16_t heroineHp, int16_t enemyHp);
 
 // The enemy's blow of power `power`: floor((1 + 0.1 r1) x power) + floor(3 r2); a numbed
