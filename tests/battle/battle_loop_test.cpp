@@ -10,6 +10,7 @@
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
 #include "field/story_cells.h"
+#include "seen_log.h"
 #include "shell/input.h"
 #include "shell/run.h"
 
@@ -97,19 +98,24 @@ TEST_F(BattleLoop, AfterTheKillingBlowTheEnemysGaugeGrowsButItDoesNotStrike) {
 
 TEST_F(BattleLoop, TheCommandMenuShowsAttackTheBombsSheHoldsAndTheEscapeOutsideBossBattles) {
   const struct {
-    std::vector<int> bombs;
+    std::vector<std::pair<int, int16_t>> bombs;  // kind and count; every other kind 0
     bool boss;
     std::vector<int> shown;
   } cases[] = {
       {{}, false, {0, 10}},
       {{}, true, {0}},
-      {{2, 9}, false, {0, 2, 9, 10}},
-      {{1, 3, 4, 5, 6, 7, 8}, true, {0, 1, 3, 4, 5, 6, 7, 8}},
+      {{{2, 1}, {9, 1}}, false, {0, 2, 9, 10}},
+      {{{1, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}, true, {0, 1, 3, 4, 5, 6, 7, 8}},
+      // Only a count of 0 hides its line; a saved game may hold any other number.
+      {{{3, 2}, {7, -1}}, false, {0, 3, 7, 10}},
   };
+  const std::vector<std::string> names = {"攻撃",         "ミニマムボム", "ライトボム",   "トリプルボム",
+                                          "ウインドボム", "ロケットボム", "エネッセボム", "ニプトボム",
+                                          "ドライバボム", "daviボム",     "逃げる"};
   for (const auto& c : cases) {
     Game& g = newGame();
-    for (int k : c.bombs) g.BombNum[k] = 1;
-    g.BombNum[c.bombs.empty() ? 4 : 0] = 0;
+    for (int16_t& count : g.BombNum) count = 0;
+    for (auto [k, count] : c.bombs) g.BombNum[k] = count;
     if (c.boss) {
       g.form.Timer1.setEnabled(false);
       g.TekiNo = 9;
@@ -119,6 +125,9 @@ TEST_F(BattleLoop, TheCommandMenuShowsAttackTheBombsSheHoldsAndTheEscapeOutsideB
     }
     runToMenu(g);
     EXPECT_EQ(ShownLines(g), c.shown);
+    std::vector<std::string> texts;
+    for (int k = 0; k <= 10; ++k) texts.push_back(g.form.Text2(k).text());
+    EXPECT_EQ(texts, names);
     EXPECT_TRUE(g.form.Ap(2).visible());
     EXPECT_EQ(g.MenuCursor, 0);
     for (int k = 0; k <= 10; ++k) EXPECT_EQ(g.form.Image1(k).visible(), k == 0) << k;
@@ -143,9 +152,15 @@ TEST_F(BattleLoop, VictoryPaysTheCoinsMakesTheEnemyVanishAndGrowsAValueUpToTheCa
     frames.push_back(s);
     lines.push_back(g.form.Text1().text());
   };
+  test::SeenLog seen(fx.host, g);
   nextTick(g);
   // After the first present: 15 presents, 15 waits of 0.01 s, then 0.2 s and 0.8 s.
   const double took = fx.host.now() - firstPresent;
+  // The growth comes 0.2 s after the coins, the field 0.8 s after the growth (and its present).
+  const size_t coins = seen.find({"コインを７枚手に入れた", ""});
+  const size_t growth = seen.find({"コインを７枚手に入れた", "攻撃力が１０ポイント上がった！"});
+  EXPECT_NEAR(seen.events[growth].us - seen.events[coins].us, test::Micros(0.2), 1);
+  EXPECT_NEAR(test::Micros(fx.host.now()) - seen.events[growth].us, test::Micros(0.8) + 16'667, 1);
   EXPECT_GE(took, 15 * 0.016667 + 15 * 0.01 + 1.0);
   EXPECT_LT(took, 15 * 0.016667 + 15 * 0.01 + 1.0 + 0.001);
   EXPECT_EQ(g.TosCoin, 27);
@@ -173,19 +188,25 @@ TEST_F(BattleLoop, VictoryPaysTheCoinsMakesTheEnemyVanishAndGrowsAValueUpToTheCa
 }
 
 TEST_F(BattleLoop, VictoryGrowsEachValueForItsThirdOfTheDraws) {
+  using Values = std::array<int, 4>;  // HP, attack, maximum HP, speed
   const struct {
     float low, high;
     const char* line;
-  } cases[] = {{0, 1.0f / 3, "攻撃力が"}, {0.34f, 0.66f, "最大ＨＰが"}, {0.67f, 1, "素早さが"}};
+    Values after;  // from 20, 21, 28 and 17
+  } cases[] = {{0, 1.0f / 3, "攻撃力が", {20, 23, 28, 17}},
+               {0.34f, 0.66f, "最大ＨＰが", {20, 21, 30, 17}},
+               {0.67f, 1, "素早さが", {20, 21, 28, 19}}};
   for (const auto& c : cases) {
     Game& g = battleAgainst(6);
-    const int16_t pow = g.TosPow, maxHp = g.TosMaxHP, speed = g.TosSpeed, hp = g.TosHP;
+    g.TosHP = 20;
+    g.TosPow = 21;
+    g.TosMaxHP = 28;
+    g.TosSpeed = 17;
     enemysTickWins(g);
     nextDraws(g, 2, [&](auto& d) { return d[1] >= c.low && d[1] < c.high; });
     nextTick(g);
     EXPECT_EQ(g.form.Text3().text(), std::string(c.line) + "２ポイント上がった！");
-    EXPECT_EQ(g.TosPow + g.TosMaxHP + g.TosSpeed, pow + maxHp + speed + 2);
-    EXPECT_EQ(g.TosHP, hp);
+    EXPECT_EQ((Values{g.TosHP, g.TosPow, g.TosMaxHP, g.TosSpeed}), c.after) << c.line;
     fx.game.reset();
   }
 }
@@ -233,7 +254,9 @@ TEST_F(Defeat, ItGreysTheScreenTakesThePenaltiesAndSavesAtTheTownEntrance) {
   Game& g = aboutToLose(false);
   std::vector<uint32_t> middle;
   std::vector<std::string> lines;
+  std::vector<int64_t> at;
   fx.host.onPresent = [&](const plat::Surface& s) {
+    at.push_back(test::Micros(fx.host.now()));
     middle.push_back(s.at(100, 230));
     lines.push_back(g.form.Text1().text());
     frames.push_back(s);
@@ -255,6 +278,10 @@ TEST_F(Defeat, ItGreysTheScreenTakesThePenaltiesAndSavesAtTheTownEntrance) {
   EXPECT_EQ(middle[19], 0xF5F5F5u);  // step 1: 255 - 10
   EXPECT_EQ(middle[40], 0x232323u);  // step 22: 255 - 220
   EXPECT_EQ(frames[41].pixels, frames[40].pixels);  // step 23 reaches past the buffer
+  // Each step of the wipe waits 0.02 s after its present (16,667 us on the test host); after
+  // the last, 3 s more before she is at the town entrance.
+  for (size_t k = 20; k < 42; ++k) EXPECT_NEAR(at[k] - at[k - 1], 20'000 + 16'667, 1) << "present " << k + 1;
+  EXPECT_NEAR(test::Micros(fx.host.now()) - at.back(), test::Micros(0.02 + 3.0), 2);
   EXPECT_EQ(g.dd.surface(0)->pixels, frames[41].pixels);  // the field is not redrawn
   const auto& played = fx.host.headlessSound().played;
   EXPECT_EQ(played.back(), g.SoundBuf[3]);

@@ -75,6 +75,23 @@ TEST_F(BattleStart, TheGaugeThresholdIsThatOfTheEnemyOfThisBattle) {
   EXPECT_EQ(met, (std::set<int>{3, 4, 5}));
 }
 
+TEST_F(BattleStart, EachThirdOfTheDrawPicksItsOwnEnemySlotOfTheMap) {
+  // The step draws the next encounter counter, then the battle the slot: floor(3 r).
+  const struct {
+    float low, high;
+    int kind;
+  } cases[] = {{0, 1 / 3.0f, 5}, {0.34f, 0.66f, 3}, {0.67f, 1, 4}};
+  for (const auto& c : cases) {
+    fx.world.maps[5].enemies = {5, 3, 4};
+    Game& g = newGame();
+    nextDraws(g, 2, [&](auto& d) { return d[1] >= c.low && d[1] < c.high; });
+    stepIntoBattle(g);
+    EXPECT_EQ(g.rng.draws(), 2u);
+    EXPECT_EQ(g.TekiNo, c.kind) << c.low;
+    fx.game.reset();
+  }
+}
+
 TEST_F(BattleStart, ABossBattleKeepsItsEnemyDrawsNothingAndSaysTheDuel) {
   Game& g = newGame();
   g.TekiNo = 11;
@@ -136,7 +153,11 @@ TEST_F(BattleStart, TheOpeningWidensTheBandAndGrowsTheEnemyToFullSize) {
   Game& g = newGame();
   paintEnemies(g);
   numberBackgroundRows(g);
-  keepFrames();
+  std::vector<int64_t> at;
+  fx.host.onPresent = [&](const plat::Surface& s) {
+    frames.push_back(s);
+    at.push_back(std::llround(fx.host.now() * 1e6));
+  };
   const double t0 = fx.host.now();
   stepIntoBattle(g);
   // The step's 2 presents, the transition's 16 and the seven waits of 0.01 s of the opening.
@@ -144,6 +165,10 @@ TEST_F(BattleStart, TheOpeningWidensTheBandAndGrowsTheEnemyToFullSize) {
   EXPECT_GE(took, 18 * 0.016667 + 7 * 0.01);
   EXPECT_LT(took, 18 * 0.016667 + 7 * 0.01 + 0.001);
   ASSERT_EQ(frames.size(), 18u);
+  // A present costs 16,667 us on the test host: the zoom, the black frame and the background
+  // follow one another without a wait; each opening frame waits 0.01 s after its present.
+  for (size_t k = 3; k < 18; ++k)
+    EXPECT_NEAR(at[k] - at[k - 1], (k >= 12 ? 10'000 : 0) + 16'667, 1) << "present " << k + 1;
   // The background copied whole, then the seven opening frames.
   EXPECT_EQ(frames[10].at(5, 0), 0x010000u);
   EXPECT_EQ(frames[10].at(5, 299), 0x010000u + 299);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_start.h"
-#include "battle/ending_scene.h"
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
 #include "field/story_cells.h"
@@ -20,21 +19,96 @@ using test::SeenLog;
 
 constexpr int64_t kFrame = 16'667;  // a present costs one display refresh
 constexpr uint32_t kGround = 0x306030, kOpen = 0xC0A060, kShut = 0x602020;
-constexpr uint32_t kHeroine = 0xF080C0, kHeroineAway = 0x8080F0;  // facing down, the other ways
+// Facing down with the walking frame 1, the other ways, facing down with the frame -1.
+constexpr uint32_t kHeroine = 0xF080C0, kHeroineAway = 0x8080F0, kHeroineOtherStep = 0x80F0C0;
 
-// The speaker of a story line by its prefix; "" for narration and the game's own lines.
-std::string Speaker(const std::string& line) {
-  for (const char* who : {"zu", "dad", "ゾルベク", "davi", "人形"}) {
-    const std::string prefix = std::string(who) + "「";
-    if (line.starts_with(prefix) && line.ends_with("」")) return who;
-  }
-  return "";
-}
+// The scenes' lines as the player reads them, each confirmed with Space. The speaker opens the
+// line (zu「…」, dad「…」, ゾルベク「…」, davi「…」, 人形「…」); a narration or a find has none.
+using V = std::vector<std::string>;
+const V kRescueLines = {
+    // Map 26: dad beaten, the base caves in, he wakes her outside and comes along.
+    "zu「はぁ、はぁ・・・」",
+    "dad「・・・・・・」",
+    "ゾルベク「ふん、役に立たん化け物め。もう用はない。この基地ごとまとめて埋めてやるわ！」",
+    "dad「・・・おい、zu！　しっかりしろ、目をさませ！」",
+    "zu「う、うーん・・・ここはどこ？」",
+    "dad「おまえにこっぴどくやられたおかげで、記憶がもどったよ。あの男のしわざだということもな。」",
+    "zu「dad、記憶がもどったのね！」",
+    "dad「オレをこんな姿にしたゾルベクをたおすまでは、おちおち休んでいられない。」",
+    "zu「そうね、今は犬の姿だものね。でも、わたしたちどうやって助かったの？」",
+    "dad「ぎりぎりで目がさめてな。かくし通路からおまえをここまで引きずってきたんだ。」",
+    "zu「ありがとう、dad。」",
+    "dad「けっこう重かったぞ。それより、この体は本を読めば特別な技をおぼえられるらしい。」",
+    "dad「オレもできるかぎりのことはする。北へ向かおう。あの男をほうってはおけない。」",
+    "zu「ええ、行きましょう！」",
+};
+const V kFirstDollLines = {
+    "からくり人形はバラバラにこわれてしまった。",
+    "「エナジーカッター」の本を手に入れた！",
+    "dad「いいものが手に入ったな。敵の体力をけずりとる技だ。」",
+    "zu「でもこれ、daviに返さなくていいの？」",
+    "dad「しばらく借りておくくらい、かまわないさ。こいつでゾルベクをぎゃふんと言わせてやる。」",
+};
+const V kSecondDollLines = {
+    "人形「・・・・・・」",
+    "dad「この人形、いったい何で動いているんだ？」",
+    "zu「見て、背中にネジがついてるわ。」",
+    "dad「daviの発明品なら、何かの役に立つかもしれない。持っていこう。」",
+};
+const V kBaseGuardLines = {
+    "「リカバー」の本を手に入れた！",
+    "zu「基地の中も調べてみない？」",
+    "dad「やめておこう。また崩れてくるかもしれないぞ。」",
+};
+const V kEndingLines = {
+    "ゾルベク「ば、ばかな・・・パワーアップドリンクを飲んだこのわしが、負けるとは・・・」",
+    "dad「ゾルベク、覚悟しろ！」",
+    "ゾルベク「ま、待て！　悪いのはdaviだ。あいつがへんな発明ばかりするから、つい盗みたくなるんじゃ！」",
+    // On map 64, davi come in.
+    "davi「まだそんなたわごとを言っておるのか。」",
+    "ゾルベク「その声は・・・davi！？」",
+    "davi「ひさしぶりじゃのう、ゾルベク。」",
+    "ゾルベク「ふん、おまえから盗んだドリンクなら、まだ残っておるぞ！」",
+    "davi「あんな物、たいしたドリンクではないわい。」",
+    "ゾルベク「なに？」",
+    "davi「きのう、もっとすごいドリンクを発明したんじゃ。ほれ、これじゃよ。」",
+    "ゾルベク「それをよこせ！」",
+    "ゾルベクはdaviからドリンクをうばいとった！",
+    "ゾルベク「ゴクッ、ゴクッ、ゴクッ・・・」",
+    "zu「ちょっと、まずいんじゃないの？」",
+    "dad「あれは・・・オレが飲まされたのと同じドリンクだ。」",
+    "ゾルベク「なにっ！？」",
+    "davi「そのとおり、モンスターになる薬じゃ。もっとも、今度のはバブリになるように作っておいたがの。」",
+    "ゾルベク「だ、だましたな！」",
+    "davi「反省するまで、モンスターとして暮らすがよい。」",
+    "dad「自分で使っていた薬もわからないとは、ばかなやつだ。」",
+    "davi「おまえさんたちには迷惑をかけたのう。元の姿にもどしてやるから、わしの研究所に来なさい。」",
+    "zu「よかった。これで戦いも終わりね。」",
+    "ゾルベク「ま、待ってくれ～！　わしも元にもど・・・ぷ、ぷくぷくぷく・・・」",
+};
+// The monsters of the roll in their order: the kind, then its line.
+const std::pair<int, const char*> kRoll[13] = {
+    {0, "大昔からこの島に住んでいるモンスター。"},
+    {13, "洞くつがほられたときに、生きかえったモンスター。"},
+    {15, "めったに見られないバブリ。とてもかたい。"},
+    {1, "森に住んでいるが、よく町まで食べ物をさがしにやってくる。"},
+    {16, "島の北側の森に住んでいる。"},
+    {3, "daviが実験用に作ったスライムが、野生化したもの。"},
+    {5, "毒キノコを食べて生きているスライム。"},
+    {12, "スライムが薬でヒルと合体してしまったもの。"},
+    {2, "名前は言えないが、ある人物が苦手としているモンスター。"},
+    {4, "暗い所が好き。黒い体は暗やみと見分けがつかない。"},
+    {6, "とても大きな鳥。ねらった獲物は決してにがさない。"},
+    {17, "ゾルベクにへんな物を食べさせられて、体が岩になってしまった。"},
+    {14, "島の外から連れてこられたモンスター。"},
+};
 
-std::vector<std::string> Speakers(const std::vector<std::string>& lines) {
-  std::vector<std::string> who;
-  for (const std::string& l : lines) who.push_back(Speaker(l));
-  return who;
+// The story flags (1 to 80) whose value differs between two games' flags.
+std::vector<int> ChangedFlags(const int16_t* before, const int16_t* after) {
+  std::vector<int> changed;
+  for (int f = 1; f <= 80; ++f)
+    if (before[f] != after[f]) changed.push_back(f);
+  return changed;
 }
 
 class BossAftermaths : public test::BattleFixture {
@@ -48,7 +122,8 @@ class BossAftermaths : public test::BattleFixture {
   }
 
   // A boss battle against `kind` on map `map` with its enemy beaten: the next tick is the
-  // victory. Every scene line is confirmed as it comes, and every presented frame is kept.
+  // victory. Every scene line is confirmed as it comes, and every frame presented from the
+  // victory on is kept.
   Game& wonBossBattle(int map, int kind) {
     Game& g = newGame();
     g.MapNo = int16_t(map);
@@ -60,14 +135,19 @@ class BossAftermaths : public test::BattleFixture {
     g.TekiHP = 0;
     g.GaugeSide = -1;
     fx.confirmLines();
+    frames.clear();
+    soundsAtPresent.clear();
+    presentUs.clear();
     fx.host.onPresent = [this](const plat::Surface& s) {
       frames.push_back(s);
+      presentUs.push_back(test::Micros(fx.host.now()));
       soundsAtPresent.push_back(fx.host.headlessSound().played.size());
     };
     return g;
   }
 
   std::vector<size_t> soundsAtPresent;  // the sounds played before each kept frame
+  std::vector<int64_t> presentUs;        // the virtual time of each kept frame
 
   void paintSheets(Game& g) {
     plat::Surface* tiles = g.dd.surface(g.Surf[2]);
@@ -76,7 +156,8 @@ class BossAftermaths : public test::BattleFixture {
         for (int dx = 0; dx < 32; ++dx) tiles->at(x + dx, y) = colour;
     plat::Surface* heroine = g.dd.surface(g.Surf[3]);
     for (int y = 0; y < heroine->height; ++y)
-      for (int x = 0; x < heroine->width; ++x) heroine->at(x, y) = y >= 64 && y < 96 ? kHeroine : kHeroineAway;
+      for (int x = 0; x < heroine->width; ++x)
+        heroine->at(x, y) = y < 64 || y >= 96 ? kHeroineAway : x >= 32 ? kHeroine : kHeroineOtherStep;
     paintEnemies(g);
   }
 
@@ -87,47 +168,46 @@ class BossAftermaths : public test::BattleFixture {
 };
 
 TEST_F(BossAftermaths, EachBossLeavesItsLinesItsMoveItsFlagAndItsMapChanges) {
-  using V = std::vector<std::string>;
   const struct Case {
     int map, kind;
     bool dadAlong;
-    V speakers;
-    std::vector<std::pair<size_t, std::string>> quoted;
+    V lines;
     std::array<int, 3> place;  // map, column, row afterwards
     int flag;
     int wipePresents;
     std::array<int, 4> cell;               // a story cell on the map she ends on, and its tile
     std::array<uint32_t, 2> cellColours;  // in the move's frame, then in the way back's
   } cases[] = {
-      {26, 7, false, V{"zu", "dad", "ゾルベク", "dad", "zu", "dad", "zu", "dad", "zu", "dad", "zu", "dad", "dad", "zu"}, {},
-       {2, 11, 12}, RaidJoined, 23 + 14, {2, 12, 7, kBarrier}, {kShut, kShut}},  // the flag is set before the move's frame
-      {40, 10, true, V{"", "", "dad", "zu", "dad"}, {{1, "「エナジーカッター」の本を手に入れた！"}}, {12, 10, 8},
-       BookEnergyCutter, 23, {12, 10, 6, kBarrier}, {kOpen, kShut}},  // ... and after it from here on
-      {52, 11, true, V{"人形", "dad", "zu", "dad"}, {}, {48, 14, 3}, ScrewFlag, 23, {48, 14, 3, kBarrier}, {kOpen, kHeroine}},  // she stands on it,
-      {55, 8, true, V{"", "zu", "dad"}, {{0, "「リカバー」の本を手に入れた！"}}, {55, 8, 7}, BookRecover, 0, {}, {}},
+      {26, 7, false, kRescueLines, {2, 11, 12}, 80, 23 + 14, {2, 12, 7, kBarrier}, {kShut, kShut}},  // the flag is set before the move's frame
+      {40, 10, true, kFirstDollLines, {12, 10, 8}, 78, 23, {12, 10, 6, kBarrier}, {kOpen, kShut}},  // ... and after it from here on
+      {52, 11, true, kSecondDollLines, {48, 14, 3}, 60, 23, {48, 14, 3, kBarrier}, {kOpen, kHeroine}},  // she stands on it,
+      {55, 8, true, kBaseGuardLines, {55, 8, 7}, 77, 0, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.map);
     fx.lines.clear();
-    frames.clear();
-    soundsAtPresent.clear();
     Game& g = wonBossBattle(c.map, c.kind);
     g.IventFlag[RaidJoined] = c.dadAlong ? 1 : 0;
     MapChange(g);
     SeenLog seen(fx.host, g);
     const int presents = fx.host.presents;
+    int16_t flags[81];
+    std::copy(std::begin(g.IventFlag), std::end(g.IventFlag), flags);
     nextTick(g);
 
-    EXPECT_EQ(Speakers(fx.lines), c.speakers);
-    for (const auto& [n, text] : c.quoted) EXPECT_EQ(fx.lines.at(n), text);
+    EXPECT_EQ(fx.lines, c.lines);
     EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), c.place);
     EXPECT_EQ(g.IventFlag[c.flag], 1);
+    EXPECT_EQ(ChangedFlags(flags, g.IventFlag), std::vector<int>{c.flag});  // that flag alone
     EXPECT_EQ(g.BossSen, 0);
     EXPECT_EQ(ArmedMode(g), 1);
     EXPECT_FALSE(g.form.Ap(1).visible());
     // The victory's 15 frames and its redraw of the boss's map, the scene's wipes, its move's
     // frame unless it stays, and the way back's frame.
     EXPECT_EQ(fx.host.presents - presents, 15 + 1 + c.wipePresents + 1 + 1);
+    // Every step of the wipes waits 0.02 s after its present (16,667 us on the test host).
+    for (size_t k = 17; k < size_t(16 + c.wipePresents); ++k)
+      EXPECT_NEAR(presentUs[k] - presentUs[k - 1], 20'000 + 16'667, 1) << "present " << k + 1;
     // The move's frame shows no heroine (Muki is 0 after a talk); the way back draws her.
     const plat::Surface& moved = frames[frames.size() - 2];
     const plat::Surface& back = frames.back();
@@ -190,6 +270,7 @@ class Ending : public BossAftermaths {
 TEST_F(Ending, TheRollShowsThirteenMonstersThenTheBattlesWonAndTheGameEndsWithoutSaving) {
   Game& g = wonBossBattle(62, 9);
   g.SentouKaisu = 6;  // the victory over ゾルベク makes 7
+  g.Ashi = -1;        // the ending sets walking frame 1
   g.PosX = 9;
   g.PosY = 5;
   const std::string saved = fx.world.readFile("save.dat");
@@ -197,11 +278,8 @@ TEST_F(Ending, TheRollShowsThirteenMonstersThenTheBattlesWonAndTheGameEndsWithou
   auto& played = fx.host.headlessSound().played;
   EXPECT_EQ(playEnding(g), ProgramEnd::Reason::Endmae);
 
-  EXPECT_EQ(Speakers(fx.lines), (std::vector<std::string>{"ゾルベク", "dad", "ゾルベク", "davi", "ゾルベク", "davi",
-                                                         "ゾルベク", "davi", "ゾルベク", "davi", "ゾルベク", "", "ゾルベク",
-                                                         "zu", "dad", "ゾルベク", "davi", "ゾルベク", "davi", "dad", "davi",
-                                                         "zu", "ゾルベク"}));
-  // On map 64 at the same cell, drawn facing down; then the black wipe, the roll's thirteen
+  EXPECT_EQ(fx.lines, kEndingLines);
+  // On map 64 at the same cell, drawn facing down in walking frame 1; then the black wipe, the roll's thirteen
   // scenes, and the black wipe again.
   EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{64, 9, 5}));
   ASSERT_EQ(frames.size(), 15u + 1u + 1u + 23u + 13u + 23u);
@@ -211,9 +289,8 @@ TEST_F(Ending, TheRollShowsThirteenMonstersThenTheBattlesWonAndTheGameEndsWithou
   EXPECT_EQ(frames[75].at(100, 440), 0u);
 
   // The roll: each monster's name and line together, four seconds and the scene's present apart.
-  const int kinds[13] = {0, 13, 15, 1, 16, 3, 5, 12, 2, 4, 6, 17, 14};
   std::vector<size_t> roll;
-  for (int n = 0; n < 13; ++n) roll.push_back(seen.find({"テキ" + std::to_string(kinds[n]), kMonsterRoll[size_t(n)].description}));
+  for (const auto& [kind, line] : kRoll) roll.push_back(seen.find({"テキ" + std::to_string(kind), line}));
   for (int n = 1; n < 13; ++n) {
     EXPECT_GT(roll[size_t(n)], roll[size_t(n - 1)]);
     EXPECT_NEAR(seen.events[roll[size_t(n)]].us - seen.events[roll[size_t(n - 1)]].us, Micros(4.0) + kFrame, 2);

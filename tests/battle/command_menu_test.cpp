@@ -25,10 +25,13 @@ class CommandMenu : public BattleFixture {
     runToMenu(g);
     return g;
   }
-  // A key pressed and let go before the next CommandMode tick.
-  void tapThenTick(Game& g, Key k) {
+  // A key pressed and let go before the next CommandMode tick; returns how long the tick took
+  // in microseconds.
+  int64_t tapThenTick(Game& g, Key k) {
     fx.tapNow(k);
+    const double due = g.form.Timer3.due();
     nextTick(g);
+    return std::llround((fx.host.now() - due) * 1e6);
   }
   // The cursor image shown; exactly one must be.
   static int ShownCursor(Game& g) {
@@ -45,12 +48,14 @@ class CommandMenu : public BattleFixture {
 TEST_F(CommandMenu, TheCursorVisitsTheShownLinesOnlyAndWrapsAtBothEnds) {
   Game& g = menuWithBombs2And9();
   std::vector<int> down, up;
+  // Each move waits 0.05 s (the key is let go already, so no wait for its release); the wait
+  // and the tick's start each land on the next microsecond.
   for (int i = 0; i < 4; ++i) {
-    tapThenTick(g, Key::Down);
+    EXPECT_NEAR(tapThenTick(g, Key::Down), 50'001, 1);
     down.push_back(ShownCursor(g));
   }
   for (int i = 0; i < 4; ++i) {
-    tapThenTick(g, Key::Up);
+    EXPECT_NEAR(tapThenTick(g, Key::Up), 50'001, 1);
     up.push_back(ShownCursor(g));
   }
   EXPECT_EQ(down, (std::vector<int>{2, 9, 10, 0}));

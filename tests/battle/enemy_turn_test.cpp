@@ -36,7 +36,7 @@ class EnemyTurn : public BattleFixture {
   Game& turnWith(int goal, bool special, std::function<bool(float, float)> blow = {}) {
     fx.world.enemies[6].hp = 3000;
     fx.world.enemies[6].pow = 13;
-    fx.world.enemies[6].specialPow = 13;
+    fx.world.enemies[6].specialPow = 20;
     fx.world.enemies[6].special = "テキ6は火をふいた！";
     Game& g = battleAgainst(6);
     g.TosHP = 50;
@@ -54,6 +54,7 @@ class EnemyTurn : public BattleFixture {
     int frame = 0;
     fx.host.onPresent = [&](const plat::Surface& s) {
       frames.push_back(s);
+      at.push_back(std::llround(fx.host.now() * 1e6));
       arrows.push_back({g.form.Picture1(0).visible(), g.form.Picture1(1).visible()});
       for (Key k : {Key::Left, Key::Right}) fx.host.keys().release(k);
       if (++frame <= 7 && held)
@@ -64,13 +65,31 @@ class EnemyTurn : public BattleFixture {
     fx.host.onPresent = nullptr;
   }
   std::vector<std::pair<bool, bool>> arrows;  // (left, right) at each present
+  std::vector<int64_t> at;                     // the virtual time of each present in microseconds
+  // The sounds played from now on, by number.
+  std::vector<int> soundsSince(Game& g, size_t from) {
+    std::vector<int> numbers;
+    const auto& played = fx.host.headlessSound().played;
+    for (size_t n = from; n < played.size(); ++n)
+      numbers.push_back(int(std::find(std::begin(g.SoundBuf), std::end(g.SoundBuf), played[n]) - std::begin(g.SoundBuf)));
+    return numbers;
+  }
 };
 
+// The blow's two draws that make a blow of power P come to floor(1.095 P) or a little more, with
+// no addend; in the other order they would make P and an addend of 2.
+bool HighRollNoAddend(float r1, float r2) { return r1 >= 0.95f && r2 < 1.0f / 3; }
+
 TEST_F(EnemyTurn, TheWindUpZoomsOntoTheEnemyTheBlowShakesAndTheSceneZoomsBack) {
-  Game& g = turnWith(0, false);
+  Game& g = turnWith(0, false, HighRollNoAddend);  // 13 x 1.095: 14
   paintEnemies(g);
+  const size_t sounds = fx.host.headlessSound().played.size();
   play(g);
   ASSERT_EQ(frames.size(), 7u + 4u + 7u + 1u);
+  // Every frame waits 0.01 s after its present (a present costs 16,667 us on the test host);
+  // the plain scene follows the last wait.
+  for (size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
+  EXPECT_EQ(soundsSince(g, sounds), std::vector<int>{17});
   const int in[7][4] = {{28, 14, 394, 366}, {56, 42, 338, 310}, {84, 70, 282, 254}, {112, 98, 226, 198},
                         {140, 126, 170, 142}, {168, 154, 114, 86}, {196, 182, 58, 30}};
   for (int k = 0; k < 7; ++k) {
@@ -86,9 +105,9 @@ TEST_F(EnemyTurn, TheWindUpZoomsOntoTheEnemyTheBlowShakesAndTheSceneZoomsBack) {
   SentouH(g);
   EXPECT_EQ(last.pixels, g.dd.surface(0)->pixels);
   EXPECT_EQ(g.form.Text1().text(), "テキ6の攻撃！");
-  EXPECT_EQ(g.form.Text3().text(), "zuは" + WideDigits(g.Damage) + "ポイントのダメージをうけた！");
-  EXPECT_EQ(g.TosHP, 50 - g.Damage);
-  EXPECT_EQ(g.form.Stata(0).text(), std::to_string(g.TosHP));
+  EXPECT_EQ(g.form.Text3().text(), "zuは１４ポイントのダメージをうけた！");
+  EXPECT_EQ(g.TosHP, 36);
+  EXPECT_EQ(g.form.Stata(0).text(), "36");
   EXPECT_FALSE(g.form.Picture1(0).visible());
   EXPECT_FALSE(g.form.Picture1(1).visible());
 }
@@ -115,13 +134,14 @@ TEST_F(EnemyTurn, TheDodgeGameReflectsANormalAttackWhoseCursorEndsOnTheGoal) {
   };
   for (const auto& c : cases) {
     Game& g = turnWith(c.goal, false);
+    const size_t sounds = fx.host.headlessSound().played.size();
     play(g, c.held);
     EXPECT_EQ(g.TekiAtkState, c.reflected ? 2 : 0) << c.name;
+    EXPECT_EQ(soundsSince(g, sounds), std::vector<int>{c.reflected ? 4 : 17}) << c.name;
     EXPECT_EQ(frames.size(), c.reflected ? 15u : 19u) << c.name;
     if (c.reflected) {
       EXPECT_EQ(g.form.Text3().text(), "zuは攻撃をはねかえした！") << c.name;
       EXPECT_EQ(g.TosHP, 50) << c.name;
-      EXPECT_EQ(fx.host.headlessSound().played.back(), g.SoundBuf[4]) << c.name;
     } else {
       EXPECT_LT(g.TosHP, 50) << c.name;
     }
@@ -153,29 +173,39 @@ TEST_F(EnemyTurn, TheArrowsPointToTheGoalFlipWhenTheCursorPassesItAndStayOnIt) {
 }
 
 TEST_F(EnemyTurn, TheStickMovesTheDodgeCursorLikeTheArrowKeys) {
-  Game& g = turnWith(17, false);
-  fx.host.headlessPad().direction = 2;  // left, through all seven frames
-  play(g);
-  fx.host.headlessPad().direction = 5;
-  EXPECT_EQ(g.KaihiPos, 17);
-  EXPECT_EQ(g.TekiAtkState, 2);
+  const struct {
+    int goal, direction;  // held through all seven frames: 2 left, 8 right
+  } cases[] = {{17, 2}, {3, 8}};
+  for (const auto& c : cases) {
+    Game& g = turnWith(c.goal, false);
+    fx.host.headlessPad().direction = c.direction;
+    play(g);
+    fx.host.headlessPad().direction = 5;
+    EXPECT_EQ(g.KaihiPos, c.goal) << c.direction;
+    EXPECT_EQ(g.TekiAtkState, 2) << c.direction;
+    fx.game.reset();
+  }
 }
 
 TEST_F(EnemyTurn, ASpecialAttackIsNeverReflectedShakesLongerAndIsNotNumbed) {
-  // A blow of 13 exactly: the first term's roll small, the addend 0.
-  auto thirteen = [](float r1, float r2) { return r1 < 0.5f && r2 < 1.0f / 3; };
-  Game& g = turnWith(10, true, thirteen);
+  // The special power is 20 (the normal 13): 20 x 1.095 is 21.9, and no addend.
+  Game& g = turnWith(10, true, HighRollNoAddend);
   g.ShibireFlag = 1;
+  const size_t sounds = fx.host.headlessSound().played.size();
   play(g);  // no keys: the cursor stays on the goal
   EXPECT_EQ(g.TekiAtkState, 1);
   EXPECT_EQ(frames.size(), 7u + 8u + 7u + 1u);
+  for (size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
+  EXPECT_EQ(soundsSince(g, sounds), std::vector<int>{17});
   EXPECT_EQ(g.form.Text1().text(), "テキ6は火をふいた！");
-  EXPECT_EQ(g.Damage, 13);
-  EXPECT_EQ(g.TosHP, 37);
+  EXPECT_EQ(g.form.Text3().text(), "zuは２１ポイントのダメージをうけた！");
+  EXPECT_EQ(g.Damage, 21);
+  EXPECT_EQ(g.TosHP, 29);
 }
 
 TEST_F(EnemyTurn, ANumbedEnemysNormalBlowOf13Does10) {
-  Game& g = turnWith(0, false, [](float r1, float r2) { return r1 < 0.5f && r2 < 1.0f / 3; });
+  // A first term of 13 and no addend; in the other order the addend would be 1.
+  Game& g = turnWith(0, false, [](float r1, float r2) { return r1 >= 0.34f && r1 < 0.5f && r2 < 1.0f / 3; });
   g.ShibireFlag = 1;
   play(g);
   EXPECT_EQ(g.Damage, 10);

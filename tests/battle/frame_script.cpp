@@ -114,7 +114,8 @@ FrameScript::Checker::Checker(const FrameScript& script, Game& game, const std::
       game_(game),
       played_(played),
       playedAtStart_(played.size()),
-      drawsAtStart_(game.rng.draws()) {}
+      drawsAtStart_(game.rng.draws()),
+      startUs_(std::llround(game.host.now() * 1e6)) {}
 
 void FrameScript::Checker::operator()(const plat::Surface& shown) {
   const int index = seen++;
@@ -136,6 +137,13 @@ void FrameScript::Checker::operator()(const plat::Surface& shown) {
   if (frame.randomDraws && game_.rng.draws() - drawsAtStart_ != *frame.randomDraws)
     wrong += " " + std::to_string(game_.rng.draws() - drawsAtStart_) + " random draws, not " +
              std::to_string(*frame.randomDraws) + ";";
+  // Every present costs one display refresh; each wait ends on the first microsecond past it.
+  dueUs_ += 16'667;
+  const int64_t at = std::llround(game_.host.now() * 1e6) - startUs_;
+  if (at < dueUs_ || at > dueUs_ + lateUs_)
+    wrong += " presented " + std::to_string(at) + " us after the start, not " + std::to_string(dueUs_) + ";";
+  dueUs_ += std::llround(frame.wait * 1e6);
+  if (frame.wait > 0) ++lateUs_;
   if (!wrong.empty()) failures.push_back(frame.label + ":" + wrong);
 }
 

@@ -1,6 +1,7 @@
 // What an animation should show, frame by frame: the expected picture of every present built
 // from solid rectangles, with the sounds, random draws, scale and wait that go with it. A
-// checker compares a running animation's presents with it as they happen.
+// checker compares a running animation's presents with it as they happen, each at its moment
+// on the virtual clock.
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -78,6 +79,9 @@ class FrameScript {
     size_t playedAtStart_;
     uint64_t drawsAtStart_;
     ExpectedPicture picture_;
+    int64_t startUs_;
+    int64_t dueUs_ = 0;  // when the next present is due after the start, at the earliest
+    int lateUs_ = 0;     // how much later it may come: one microsecond for each wait before it
   };
 
  private:

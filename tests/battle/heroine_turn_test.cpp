@@ -9,6 +9,7 @@
 #include "shell/input.h"
 #include "shell/random.h"
 #include "shell/run.h"
+#include "shell/waits.h"
 
 namespace veldara {
 namespace {
@@ -74,6 +75,36 @@ TEST_F(HeroineTurn, ARocketBombAtPower100HitsFor114) {
   EXPECT_EQ(ArmedMode(g), 2);
 }
 
+TEST_F(HeroineTurn, EveryCommandShowsItsOwnLineUsesItsOwnBombAndHitsByItsMultiplier) {
+  // Power 100 with the hit's roll 0 and its addend 0: the lowest hits of the table of the
+  // heroine's turn, against kind 7, which the nipto bomb alone hits five times as hard.
+  const struct {
+    const char* line;
+    int hit;
+  } commands[] = {{"zuの攻撃！", 50},
+                  {"zuはミニマムボムを投げつけた！", 55},
+                  {"zuはライトボムを投げつけた！", 61},
+                  {"zuはトリプルボムを投げつけた！", 75},
+                  {"zuはウインドボムを投げつけた！", 90},
+                  {"zuはロケットボムを投げつけた！", 114},
+                  {"zuはエネッセボムを投げつけた！", 60},
+                  {"zuはニプトボムを投げつけた！", 300},
+                  {"zuはドライバボムを投げつけた！", 60},
+                  {"zuはdaviボムを投げつけた！", 800}};
+  constexpr uint32_t kRollZeroSeed = 79853520;  // see ARocketBombAtPower100HitsFor114
+  for (int command = 0; command <= 9; ++command) {
+    SCOPED_TRACE(command);
+    Game& g = menuAgainst(7, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}});
+    g.TosPow = 100;
+    choose(g, command, kRollZeroSeed);
+    EXPECT_EQ(g.form.Text1().text(), commands[command].line);
+    EXPECT_EQ(g.form.Text3().text(), "テキ7に" + WideDigits(int16_t(commands[command].hit)) + "ポイントのダメージをあたえた！");
+    EXPECT_EQ(g.TekiHP, 1000 - commands[command].hit);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.BombNum[k], k == command ? 1 : 2) << k;
+    fx.game.reset();
+  }
+}
+
 TEST_F(HeroineTurn, TheNiptoBombHitsKind7FiveTimesTheDriverBombDoesNot) {
   const struct {
     int line;
@@ -128,10 +159,18 @@ TEST_F(HeroineTurn, TheEscapeShrinksTheEnemyAwayAndGivesTheFieldBack) {
   Game& g = menuAgainst(6);
   paintEnemies(g);
   const int16_t x = g.PosX, y = g.PosY, hp = g.TekiHP;
-  keepFrames();
+  std::vector<double> at;
+  fx.host.onPresent = [&](const plat::Surface& s) {
+    frames.push_back(s);
+    at.push_back(fx.host.now());
+  };
   const uint64_t draws = g.rng.draws();
   choose(g, 10);
   ASSERT_EQ(frames.size(), 10u + 1u);
+  // Each frame waits 0.01 s after its present; the field's frame follows the last wait.
+  // A present costs one display refresh, 16,667 us on the test host.
+  for (size_t k = 1; k < at.size(); ++k)
+    EXPECT_NEAR(std::llround((at[k] - at[k - 1]) * 1e6), 10'000 + 16'667, 1) << "frame " << k + 1;
   const Rect shrink[] = {{180, 90, 120, 120}, {186, 96, 108, 108}, {192, 102, 96, 96}, {198, 108, 84, 84},
                          {204, 114, 72, 72},  {210, 120, 60, 60},  {216, 126, 48, 48}, {222, 132, 36, 36},
                          {228, 138, 24, 24},  {234, 144, 12, 12}};

@@ -10,12 +10,12 @@ namespace veldara::test {
 int64_t Micros(double seconds) { return std::llround(seconds * 1e6); }
 
 SeenLog::SeenLog(plat::HeadlessHost& host, Game& g) : host_(host) {
-  host.onShow = [this, &g](const plat::Surface&, bool present) {
+  host.onShow = [this, &g](const plat::Surface& picture, bool present) {
     const Lines now{g.form.Text1().text(), g.form.Text3().text()};
     const int64_t at = Micros(host_.now());
     const auto last = std::find_if(events.rbegin(), events.rend(), [](const Seen& e) { return !e.present; });
-    if (last == events.rend() || last->lines != now) events.push_back({false, now, at});
-    if (present) events.push_back({true, now, at});
+    if (last == events.rend() || last->lines != now) events.push_back({false, now, at, 0});
+    if (present) events.push_back({true, now, at, picture.at(picture.width - 1, picture.height - 1)});
   };
 }
 

@@ -15,9 +15,10 @@ namespace veldara::test {
 using Lines = std::pair<std::string, std::string>;
 
 struct Seen {
-  bool present;  // a present; otherwise the lines changed
-  Lines lines;   // the lines as they stand after it
-  int64_t us;    // the virtual time in microseconds
+  bool present;     // a present; otherwise the lines changed
+  Lines lines;      // the lines as they stand after it
+  int64_t us;       // the virtual time in microseconds
+  uint32_t corner;  // at a present, the lower right pixel: black beside the battle scene, the colour of a flash
 };
 
 class SeenLog {
