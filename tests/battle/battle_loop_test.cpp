@@ -147,8 +147,10 @@ TEST_F(BattleLoop, VictoryPaysTheCoinsMakesTheEnemyVanishAndGrowsAValueUpToTheCa
   nextDraws(g, 2, [](auto& d) { return d[1] < 1.0f / 3; });  // the gauge, then the growth: attack
   std::vector<std::string> lines;
   double firstPresent = 0;
+  std::vector<int64_t> at;
   fx.host.onPresent = [&](const plat::Surface& s) {
     if (frames.empty()) firstPresent = fx.host.now();
+    at.push_back(test::Micros(fx.host.now()));
     frames.push_back(s);
     lines.push_back(g.form.Text1().text());
   };
@@ -156,6 +158,7 @@ TEST_F(BattleLoop, VictoryPaysTheCoinsMakesTheEnemyVanishAndGrowsAValueUpToTheCa
   nextTick(g);
   // After the first present: 15 presents, 15 waits of 0.01 s, then 0.2 s and 0.8 s.
   const double took = fx.host.now() - firstPresent;
+  for (size_t k = 1; k < 15; ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
   // The growth comes 0.2 s after the coins, the field 0.8 s after the growth (and its present).
   const size_t coins = seen.find({"コインを７枚手に入れた", ""});
   const size_t growth = seen.find({"コインを７枚手に入れた", "攻撃力が１０ポイント上がった！"});
@@ -207,6 +210,26 @@ TEST_F(BattleLoop, VictoryGrowsEachValueForItsThirdOfTheDraws) {
     nextTick(g);
     EXPECT_EQ(g.form.Text3().text(), std::string(c.line) + "２ポイント上がった！");
     EXPECT_EQ((Values{g.TosHP, g.TosPow, g.TosMaxHP, g.TosSpeed}), c.after) << c.line;
+    fx.game.reset();
+  }
+}
+
+TEST_F(BattleLoop, HpBelowZeroFromTheFilesEndsTheBattleOnItsFirstTick) {
+  // A saved game or an enemy file may hold a negative HP: below 1 is beaten, as 0 is.
+  const struct {
+    int heroineHp, enemyHp;
+    bool won;
+  } cases[] = {{-5, 10, false}, {28, -5, true}};
+  for (const auto& c : cases) {
+    fx.world.enemies[6].hp = c.enemyHp;
+    fx.world.maps[5].enemies = {6, 6, 6};
+    Game& g = newGame();
+    g.TosHP = int16_t(c.heroineHp);
+    stepIntoBattle(g);
+    nextTick(g);  // her gauge grows and cannot act yet
+    EXPECT_EQ(g.SentouKaisu, c.won ? 1 : 0) << c.heroineHp;
+    EXPECT_EQ(g.TosHP, c.won ? 28 : 1) << c.heroineHp;
+    EXPECT_EQ(ArmedMode(g), 1) << c.heroineHp;
     fx.game.reset();
   }
 }

@@ -1,5 +1,6 @@
 #include "battle/battle_start.h"
 
+#include <cmath>
 #include <set>
 
 #include "battle/battle_scene.h"
@@ -76,7 +77,8 @@ TEST_F(BattleStart, TheGaugeThresholdIsThatOfTheEnemyOfThisBattle) {
 }
 
 TEST_F(BattleStart, EachThirdOfTheDrawPicksItsOwnEnemySlotOfTheMap) {
-  // The step draws the next encounter counter, then the battle the slot: floor(3 r).
+  // The step draws the next encounter counter, then the battle the slot: floor(3 r). The
+  // counter's draw lies in another third, so the slot's cannot be mistaken for it.
   const struct {
     float low, high;
     int kind;
@@ -84,7 +86,9 @@ TEST_F(BattleStart, EachThirdOfTheDrawPicksItsOwnEnemySlotOfTheMap) {
   for (const auto& c : cases) {
     fx.world.maps[5].enemies = {5, 3, 4};
     Game& g = newGame();
-    nextDraws(g, 2, [&](auto& d) { return d[1] >= c.low && d[1] < c.high; });
+    nextDraws(g, 2, [&](auto& d) {
+      return d[1] >= c.low && d[1] < c.high && std::floor(3 * d[0]) != std::floor(3 * d[1]);
+    });
     stepIntoBattle(g);
     EXPECT_EQ(g.rng.draws(), 2u);
     EXPECT_EQ(g.TekiNo, c.kind) << c.low;
@@ -140,6 +144,11 @@ TEST_F(BattleStart, TheZoomShowsTheHeroineFacingHerStepAndABossZoomShowsNone) {
   MapWriteH(g);
   DrawHeroineAt(g, CellX(8), CellY(8), 3);
   EXPECT_EQ(cell(canvas), cell(*g.dd.surface(0)));
+  // So does the whole canvas, rows 1 to 14 of columns 1 to 14: column 15 reaches past its
+  // 460 pixels and is left out.
+  for (int y = CellY(1); y < CellY(14) + 32; ++y)
+    for (int x = 0; x < CellX(15); ++x)
+      ASSERT_EQ(canvas.at(x, y), g.dd.surface(0)->at(x, y)) << "(" << x << ", " << y << ")";
 
   g.form.Timer2.setEnabled(false);
   g.Muki = 0;  // as every talk leaves it

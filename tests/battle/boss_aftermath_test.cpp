@@ -273,6 +273,11 @@ TEST_F(Ending, TheRollShowsThirteenMonstersThenTheBattlesWonAndTheGameEndsWithou
   g.Ashi = -1;        // the ending sets walking frame 1
   g.PosX = 9;
   g.PosY = 5;
+  // Each monster's picture in a colour of its own, kind k in 0x100000 + k.
+  for (int k = 0; k < 18; ++k) {
+    plat::Surface* s = g.dd.surface(g.Surf[g.TekiPic[k]]);
+    std::fill(s->pixels.begin(), s->pixels.end(), 0x100000u + uint32_t(k));
+  }
   const std::string saved = fx.world.readFile("save.dat");
   SeenLog seen(fx.host, g);
   auto& played = fx.host.headlessSound().played;
@@ -284,7 +289,9 @@ TEST_F(Ending, TheRollShowsThirteenMonstersThenTheBattlesWonAndTheGameEndsWithou
   EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{64, 9, 5}));
   ASSERT_EQ(frames.size(), 15u + 1u + 1u + 23u + 13u + 23u);
   EXPECT_EQ(CellColour(frames[16], 9, 5), kHeroine);
-  for (size_t n = 40; n < 53; ++n) EXPECT_EQ(test::BoundingBox(frames[n], test::kEnemyColour), (test::Rect{150, 60, 180, 180}));
+  for (size_t n = 0; n < 13; ++n)
+    EXPECT_EQ(test::BoundingBox(frames[40 + n], 0x100000u + uint32_t(kRoll[n].first)), (test::Rect{150, 60, 180, 180}))
+        << "kind " << kRoll[n].first;
   EXPECT_EQ(frames[39].at(100, 20), 0u);  // the band, rows 10 to 449
   EXPECT_EQ(frames[75].at(100, 440), 0u);
 

@@ -415,6 +415,7 @@ TEST_F(DadsTurn, TheBubblisPlayEveryHitAfterTheEnemyIsBeaten) {
   for (const Lines& l : lines)
     if (l.first == "バブリの攻撃！" && l.second.ends_with("ポイントのダメージをあたえた！")) ++hits;
   EXPECT_EQ(hits, 3);
+  ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[3].second, "テキ6に５ポイントのダメージをあたえた！");
   EXPECT_EQ(g.TekiHP, 0);
   EXPECT_EQ(seen->presentsAfter(hitLine()), 7 + 3 * 15);

@@ -9,7 +9,6 @@
 #include "shell/input.h"
 #include "shell/random.h"
 #include "shell/run.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {
@@ -81,16 +80,17 @@ TEST_F(HeroineTurn, EveryCommandShowsItsOwnLineUsesItsOwnBombAndHitsByItsMultipl
   const struct {
     const char* line;
     int hit;
-  } commands[] = {{"zuの攻撃！", 50},
-                  {"zuはミニマムボムを投げつけた！", 55},
-                  {"zuはライトボムを投げつけた！", 61},
-                  {"zuはトリプルボムを投げつけた！", 75},
-                  {"zuはウインドボムを投げつけた！", 90},
-                  {"zuはロケットボムを投げつけた！", 114},
-                  {"zuはエネッセボムを投げつけた！", 60},
-                  {"zuはニプトボムを投げつけた！", 300},
-                  {"zuはドライバボムを投げつけた！", 60},
-                  {"zuはdaviボムを投げつけた！", 800}};
+    const char* shown;
+  } commands[] = {{"zuの攻撃！", 50, "５０"},
+                  {"zuはミニマムボムを投げつけた！", 55, "５５"},
+                  {"zuはライトボムを投げつけた！", 61, "６１"},
+                  {"zuはトリプルボムを投げつけた！", 75, "７５"},
+                  {"zuはウインドボムを投げつけた！", 90, "９０"},
+                  {"zuはロケットボムを投げつけた！", 114, "１１４"},
+                  {"zuはエネッセボムを投げつけた！", 60, "６０"},
+                  {"zuはニプトボムを投げつけた！", 300, "３００"},
+                  {"zuはドライバボムを投げつけた！", 60, "６０"},
+                  {"zuはdaviボムを投げつけた！", 800, "８００"}};
   constexpr uint32_t kRollZeroSeed = 79853520;  // see ARocketBombAtPower100HitsFor114
   for (int command = 0; command <= 9; ++command) {
     SCOPED_TRACE(command);
@@ -98,7 +98,7 @@ TEST_F(HeroineTurn, EveryCommandShowsItsOwnLineUsesItsOwnBombAndHitsByItsMultipl
     g.TosPow = 100;
     choose(g, command, kRollZeroSeed);
     EXPECT_EQ(g.form.Text1().text(), commands[command].line);
-    EXPECT_EQ(g.form.Text3().text(), "テキ7に" + WideDigits(int16_t(commands[command].hit)) + "ポイントのダメージをあたえた！");
+    EXPECT_EQ(g.form.Text3().text(), std::string("テキ7に") + commands[command].shown + "ポイントのダメージをあたえた！");
     EXPECT_EQ(g.TekiHP, 1000 - commands[command].hit);
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.BombNum[k], k == command ? 1 : 2) << k;
     fx.game.reset();

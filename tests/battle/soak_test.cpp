@@ -131,7 +131,7 @@ TEST_P(Soak, RandomBattlesEndWithEveryValueInItsRangeAndTheFieldBack) {
     if (g.SentouKaisu == battlesWon + 1) {
       ++won;
       ASSERT_EQ(g.TekiHP, 0);
-      ASSERT_EQ(g.TosCoin, coins + g.TekiCoin[kind]);
+      ASSERT_EQ(g.TosCoin, coins + 3 + kind);  // the coins this test gave the kind
     } else if (g.MapNo == 0 && g.PosX == 11 && g.PosY == 9 && g.TosHP == 1) {
       ++lost;
       ASSERT_EQ(g.TosCoin, coins / 2);
