@@ -158,7 +158,6 @@ TEST_F(BattleLoop, VictoryPaysTheCoinsMakesTheEnemyVanishAndGrowsAValueUpToTheCa
   nextTick(g);
   // After the first present: 15 presents, 15 waits of 0.01 s, then 0.2 s and 0.8 s.
   const double took = fx.host.now() - firstPresent;
-  for (size_t k = 1; k < 15; ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
   // The growth comes 0.2 s after the coins, the field 0.8 s after the growth (and its present).
   const size_t coins = seen.find({"コインを７枚手に入れた", ""});
   const size_t growth = seen.find({"コインを７枚手に入れた", "攻撃力が１０ポイント上がった！"});
@@ -174,6 +173,7 @@ TEST_F(BattleLoop, VictoryPaysTheCoinsMakesTheEnemyVanishAndGrowsAValueUpToTheCa
   EXPECT_EQ(g.form.Text3().text(), "攻撃力が１０ポイント上がった！");  // the whole bonus
   // EnemyVanish: 15 frames, the enemy stretched down and gone from the seventh on.
   ASSERT_EQ(frames.size(), 15u + 1u);
+  for (size_t k = 1; k < 15; ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
   EXPECT_EQ(lines[0], "テキ6を倒した！");
   const Rect vanish[] = {{150, 70, 180, 180}, {150, 72, 180, 216}, {150, 74, 180, 251},
                          {150, 76, 180, 288}, {150, 78, 180, 323}, {150, 80, 180, 359}};

@@ -206,6 +206,7 @@ TEST_F(BossAftermaths, EachBossLeavesItsLinesItsMoveItsFlagAndItsMapChanges) {
     // frame unless it stays, and the way back's frame.
     EXPECT_EQ(fx.host.presents - presents, 15 + 1 + c.wipePresents + 1 + 1);
     // Every step of the wipes waits 0.02 s after its present (16,667 us on the test host).
+    ASSERT_GE(presentUs.size(), size_t(16 + c.wipePresents));
     for (size_t k = 17; k < size_t(16 + c.wipePresents); ++k)
       EXPECT_NEAR(presentUs[k] - presentUs[k - 1], 20'000 + 16'667, 1) << "present " << k + 1;
     // The move's frame shows no heroine (Muki is 0 after a talk); the way back draws her.
