@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -18,26 +17,25 @@
 namespace veldara {
 namespace {
 
-// The joystick library as the game loads it, with a player who moves the gamepad according
-// to the clock each time the game reads it.
+// The joystick library as the game loads it, with a player who moves the gamepad each time
+// the game reads it, by what the game shows: `play(stickRead)` runs before every read of the
+// stick (true) or of the buttons (false).
 class PlayedPad : public plat::Pad {
  public:
-  PlayedPad(plat::Host& host, std::function<void(double)> play)
-      : library_(GAME_DIR), host_(host), play_(std::move(play)) {}
+  explicit PlayedPad(std::function<void(bool)> play) : library_(GAME_DIR), play_(std::move(play)) {}
   int32_t JBIGIN() override { return library_.JBIGIN(); }
   int32_t JUDLR(int32_t stick) override {
-    play_(host_.now());
+    play_(true);
     return library_.JUDLR(stick);
   }
   int32_t JB(int32_t stick) override {
-    play_(host_.now());
+    play_(false);
     return library_.JB(stick);
   }
 
  private:
   plat::DeferredPadlink library_;
-  plat::Host& host_;
-  std::function<void(double)> play_;
+  std::function<void(bool)> play_;
 };
 
 void pushClick(int x, int y) {
@@ -51,6 +49,8 @@ void pushClick(int x, int y) {
   }
 }
 
+// The player acts on what it sees, never on the clock, so that a slow machine only makes the
+// game slower. The library reports a button from the second read of its press on.
 TEST(GamepadPlay, ButtonOneConfirmsTheStoryTheStickWalksButtonOneOpensTheMenuAndButtonTwoClosesIt) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   test::TestWorld world;
@@ -59,31 +59,56 @@ TEST(GamepadPlay, ButtonOneConfirmsTheStoryTheStickWalksButtonOneOpensTheMenuAnd
   VirtualJoystick gamepad = VirtualJoystick::gamepad();
 
   Game* game = nullptr;
-  double firstRead = -1;
-  bool menuOpened = false, menuClosedAgain = false, quitSent = false;
+  enum class Step { Story, Walk, OpenMenu, CloseMenu, Done } step = Step::Story;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  int storyReads = 0;    // reads of the buttons while a story line waits
+  int readsOfB = -1;     // reads of the buttons since B went down; -1 while it is up
+  bool menuOpened = false, menuClosedAgain = false;
   int16_t xAfterWalk = 0;
   std::set<std::string> storyLines;
-  host.setPad(std::make_unique<PlayedPad>(host, [&](double now) {
-    // The opening story reads the stick only while a line waits: button A, pressed and let go
-    // every 80 ms, confirms each line.
-    if (firstRead < 0 && game->form.Label1().visible()) {
-      storyLines.insert(game->form.Text1().text());
-      gamepad.button(VirtualJoystick::kPadA, std::fmod(now, 0.08) < 0.04);
-      return;
+  host.setPad(std::make_unique<PlayedPad>([&](bool stickRead) {
+    Form1& f = game->form;
+    if (step == Step::Story) {
+      // Each line waits for button 1 to be let go, pressed and let go: A is held for two reads
+      // of the buttons and let go for two, over and over.
+      if (f.Label1().visible()) {
+        storyLines.insert(f.Text1().text());
+        gamepad.button(VirtualJoystick::kPadA, storyReads++ % 4 >= 2);
+        return;
+      }
+      gamepad.button(VirtualJoystick::kPadA, false);  // the story is over: the field reads the pad
+      step = Step::Walk;
     }
-    if (firstRead < 0) firstRead = now;
-    const double t = now - firstRead;
-    gamepad.axis(SDL_CONTROLLER_AXIS_LEFTX, t < 0.4 ? 32767 : 0);
-    if (t >= 0.6 && xAfterWalk == 0) xAfterWalk = game->PosX;
-    gamepad.button(VirtualJoystick::kPadA, t >= 0.7 && t < 0.9);
-    if (game->form.Timer5.Enabled()) menuOpened = true;
-    gamepad.button(1, t >= 1.1 && t < 1.3);  // B: button 2
-    if (menuOpened && !game->form.Timer5.Enabled() && !game->form.Ap(4).visible()) menuClosedAgain = true;
-    if (t >= 1.6 && !quitSent) {
-      SDL_Event quit{};
-      quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
-      quitSent = true;
+    switch (step) {
+      case Step::Walk:  // the stick right until she has made one step
+        if (game->PosX == 11) {
+          gamepad.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+          break;
+        }
+        gamepad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        xAfterWalk = game->PosX;
+        step = Step::OpenMenu;
+        [[fallthrough]];
+      case Step::OpenMenu:  // A held until the menu shows; it waits for A to be let go
+        gamepad.button(VirtualJoystick::kPadA, !f.Ap(4).visible());
+        if (f.Timer5.Enabled()) menuOpened = true, step = Step::CloseMenu;
+        break;
+      case Step::CloseMenu:
+        // B goes down before a menu tick reads the stick, so that the tick's two reads of the
+        // buttons (confirm, then cancel) see it pressed and then held; it is let go at the
+        // third read, where the menu waits for it to be let go.
+        if (readsOfB < 0 && stickRead && f.Timer5.Enabled()) {
+          gamepad.button(1, true);
+          readsOfB = 0;
+        }
+        if (readsOfB >= 0 && !stickRead && ++readsOfB == 3) gamepad.button(1, false);
+        if (f.Timer5.Enabled() || f.Ap(4).visible()) break;
+        menuClosedAgain = true;
+        SDL_PushEvent(&quit);
+        step = Step::Done;
+        break;
+      default: break;
     }
   }));
   Game g(host, world.folder(), 7);
@@ -91,11 +116,11 @@ TEST(GamepadPlay, ButtonOneConfirmsTheStoryTheStickWalksButtonOneOpensTheMenuAnd
   pushClick(184 + 120, 168 + 16);  // "はじめから"
   EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
   EXPECT_EQ(storyLines.size(), 28u);
-  EXPECT_GT(firstRead, 0);
   EXPECT_EQ(g.LastMuki, 2);  // she walked right
-  EXPECT_NE(xAfterWalk, 11);
+  EXPECT_EQ(xAfterWalk, 12);
   EXPECT_TRUE(menuOpened);
   EXPECT_TRUE(menuClosedAgain);
+  EXPECT_EQ(step, Step::Done);
   EXPECT_TRUE(g.form.Timer1.Enabled());  // back on the field
 }
 

@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "sdl/sdl_host.h"
 #include "shell/run.h"
@@ -22,28 +20,58 @@ void pushKey(SDL_Scancode code, Uint32 type, Uint16 mod = KMOD_NONE) {
   SDL_PushEvent(&e);
 }
 
+// The real program's host, which closes the window once the game walks the field: the run
+// loop waits there for the field mode's next tick. Should the keys never start a game, it
+// closes the window after a long while, so that the test fails instead of hanging.
+class ClosedOnTheField : public plat::SdlHost {
+ public:
+  using SdlHost::SdlHost;
+  static constexpr double kGiveUp = 30;  // seconds since the window was made
+
+  void waitForMessage(double until) override {
+    closeWhenDue();
+    SdlHost::waitForMessage(until);
+  }
+  void waitForInputOrMessage(double until) override {
+    closeWhenDue();
+    SdlHost::waitForInputOrMessage(until);
+  }
+
+  Game* game = nullptr;
+  bool gaveUp = false;
+
+ private:
+  void closeWhenDue() {
+    if (closed_ || !game) return;
+    const bool walking = game->form.Timer1.Enabled();
+    if (!walking && now() < kGiveUp) return;
+    gaveUp = !walking;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    closed_ = true;
+  }
+  bool closed_ = false;
+};
+
 TEST(KeyboardTitle, ShiftTabAndSpaceFromTheSystemContinueTheSavedGame) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   test::TestWorld world;
   world.save = {12, 28, 21, 17, 20, 3, 4, 5, 0};
   world.save.resize(98);
   world.write();
-  plat::SdlHost host(kCaption, kScreenWidth, kScreenHeight, nullptr);
+  ClosedOnTheField host(kCaption, kScreenWidth, kScreenHeight, nullptr);
   Game g(host, world.folder(), 7);
+  host.game = &g;
   // Shift+Tab from "はじめから" wraps round to "つづきから"; Space presses it.
   pushKey(SDL_SCANCODE_TAB, SDL_KEYDOWN, KMOD_LSHIFT);
   pushKey(SDL_SCANCODE_TAB, SDL_KEYUP, KMOD_LSHIFT);
   pushKey(SDL_SCANCODE_SPACE, SDL_KEYDOWN);
   pushKey(SDL_SCANCODE_SPACE, SDL_KEYUP);
-  std::thread closer([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  });
   EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
-  closer.join();
+  EXPECT_FALSE(host.gaveUp) << "no game started from the keys";
   EXPECT_EQ(g.TosHP, 12);  // continued, not a new game
+  EXPECT_EQ((std::vector<int>{g.MapNo, g.PosX, g.PosY}), (std::vector<int>{3, 4, 5}));
   EXPECT_TRUE(g.form.Timer1.Enabled());
 }
 

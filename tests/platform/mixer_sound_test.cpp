@@ -1,15 +1,17 @@
 #include "sound/mixer_sound.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
-#include <thread>
 
 namespace plat {
 namespace {
@@ -56,23 +58,51 @@ size_t loudSamples(const std::string& out) {
   return loud;
 }
 
-TEST(MixerSound, APlayedSoundReachesTheOutput) {
+// The loud samples the mixer has handed to the device so far, counted on the device's thread.
+struct MixedLoud {
+  std::mutex m;
+  std::condition_variable grew;
+  size_t samples = 0;
+};
+void CountLoudSamples(void* counter, Uint8* stream, int bytes) {
+  auto& c = *static_cast<MixedLoud*>(counter);
+  size_t loud = 0;
+  for (int i = 0; i + 1 < bytes; i += 2)
+    if (std::abs(int16_t(stream[i] | (stream[i + 1] << 8))) > 4000) ++loud;
+  std::lock_guard lock(c.m);
+  c.samples += loud;
+  c.grew.notify_all();
+}
+
+TEST(MixerSound, APlayedSoundReachesTheOutputAndPlayingNeverWaitsForIt) {
   const std::string out = tempPath("veldara-mixer-disk.raw");
   useDiskDriver(out);
+  // Each buffer of the device takes 20 ms: ten seconds of sound take more than four of the
+  // wall clock, so a sound still plays when the call that started it has returned.
+  setenv("SDL_DISKAUDIODELAY", "20", 1);
   {
     MixerSound sound;
     const int32_t device = sound.dsInitialize(1);
     ASSERT_NE(device, 0);
-    std::vector<uint8_t> wave = squareWave(4410);
+    std::vector<uint8_t> wave = squareWave(10 * 22050);
     const int32_t buffer = sound.dsCreateDSB(device, wave, 2);
     ASSERT_NE(buffer, 0);
     wave.assign(wave.size(), 0);  // the device keeps its own copy
-    const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(sound.dsPlay(buffer), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(50));  // never blocks
+    EXPECT_EQ(Mix_Playing(-1), 1) << "playing waited for the sound to end";
     EXPECT_EQ(sound.dsPlay(buffer), 1);  // again at once: it overlaps
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    // Waits until the device has been handed some of it (the deadline only stops a hang).
+    MixedLoud mixed;
+    Mix_SetPostMix(CountLoudSamples, &mixed);
+    {
+      std::unique_lock lock(mixed.m);
+      mixed.grew.wait_for(lock, std::chrono::seconds(30), [&] { return mixed.samples > 1000; });
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_GT(mixed.samples, 1000u);
     EXPECT_EQ(sound.dsFree(buffer), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);  // freed, it stops
     EXPECT_EQ(sound.dsTerminate(device), 1);
   }
   EXPECT_GT(loudSamples(out), 1000u);

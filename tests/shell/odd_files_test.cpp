@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "game_fixture.h"
@@ -58,28 +59,33 @@ class OddFiles : public ::testing::Test {
     return g;
   }
 
-  // Runs the game to its end (the window is closed a second after the start) and returns the
-  // wall-clock seconds it took. Should the game wait on the named pipe, a writer opens it after
-  // three seconds, so that a wait there fails the test instead of hanging it.
-  double run() {
-    std::atomic<bool> done = false;
+  // Runs the game to its end (the window is closed a second after the start, on the virtual
+  // clock); false when it had not ended after a long while. Should the game wait on the named
+  // pipe, a writer then opens it, so that such a wait fails the test instead of hanging it.
+  bool run() {
+    std::mutex m;
+    std::condition_variable ended;
+    bool done = false, hung = false;
     std::thread watchdog([&] {
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-      while (!done && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (!done && !pipe.empty()) {
+      std::unique_lock lock(m);
+      if (ended.wait_for(lock, std::chrono::seconds(30), [&] { return done; })) return;
+      hung = true;
+      if (!pipe.empty()) {
         const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
       }
     });
     fx->host.requestClose(fx->host.now() + 1);
-    const auto start = std::chrono::steady_clock::now();
     testing::internal::CaptureStderr();
     reason = RunGame(*fx->game);
     err = testing::internal::GetCapturedStderr();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    done = true;
+    {
+      std::lock_guard lock(m);
+      done = true;
+    }
+    ended.notify_one();
     watchdog.join();
-    return seconds;
+    return !hung;
   }
 
   std::unique_ptr<GameFixture> fx;
@@ -92,7 +98,7 @@ TEST_F(OddFiles, InPlaceOfADataFileOrTheSaveTheStartEndsAtOnceNamingIt) {
   for (const char* name : {"map10.dat", "save.dat"})
     for (const OddCase& c : kOddCases) {
       gameWith(name, c.odd);
-      EXPECT_LT(run(), 1.0) << name << " " << c.dataMessage;
+      EXPECT_TRUE(run()) << name << " " << c.dataMessage << ": the start waited on it";
       const std::string message = std::string(name) + ": " + c.dataMessage;
       EXPECT_EQ(reason, ProgramEnd::Reason::StartupFailure) << message;
       ASSERT_EQ(fx->host.boxes.size(), 1u) << message;
@@ -105,7 +111,7 @@ TEST_F(OddFiles, InPlaceOfADataFileOrTheSaveTheStartEndsAtOnceNamingIt) {
 TEST_F(OddFiles, InPlaceOfASoundItIsWarnedAboutAndSilentAndTheGameStarts) {
   for (const OddCase& c : kOddCases) {
     Game& g = gameWith("sound05.wav", c.odd);
-    EXPECT_LT(run(), 1.0) << c.soundMessage;
+    EXPECT_TRUE(run()) << c.soundMessage << ": the start waited on it";
     EXPECT_EQ(reason, ProgramEnd::Reason::FormUnload) << c.soundMessage;
     ASSERT_EQ(fx->host.boxes.size(), 1u) << c.soundMessage;
     EXPECT_EQ(fx->host.boxes[0].title, "VbDSnd.Dll");
