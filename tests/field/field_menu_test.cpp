@@ -117,7 +117,8 @@ TEST_F(FieldMenu, AHeldArrowMovesOnceAndWaitsForItsReleaseWhileTheStickMovesEver
     visits.push_back(g->MenuCursor);
   }
   EXPECT_EQ(visits, (std::vector<int>{29, 24, 23}));
-  EXPECT_LT(fx.host.now() - held, 3 * 0.05 + 0.02);  // only the 0.05 s of each move
+  EXPECT_GE(fx.host.now() - held, 3 * 0.05);  // only the 0.05 s of each move
+  EXPECT_LT(fx.host.now() - held, 3 * 0.05 + 0.001);
   fx.host.headlessPad().direction = 4;
   tick();
   EXPECT_EQ(g->MenuCursor, 24);
@@ -143,6 +144,26 @@ TEST_F(FieldMenu, ConfirmComesBeforeCancel) {
     EXPECT_EQ(g->WaitType, expected);
     expectBackOnTheField();
   }
+}
+
+// Button 1 acts only alone, and so does button 2: both together are neither.
+TEST_F(FieldMenu, ButtonsOneAndTwoTogetherNeitherChooseNorClose) {
+  cursorTo(kMenuWaitCursor);
+  const int waitType = g->WaitType;
+  fx.host.headlessPad().buttons = 3;
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_EQ(g->WaitType, waitType);
+  EXPECT_TRUE(g->form.Timer5.Enabled());
+  EXPECT_TRUE(g->form.Ap(4).visible());
+  fx.host.headlessPad().buttons = 0;
+  tick({Key::Esc});
+  expectBackOnTheField();
+  // On the field they do not open the menu either.
+  fx.host.headlessPad().buttons = 3;
+  Timer1_Timer(*g);
+  EXPECT_FALSE(g->form.Timer5.Enabled());
+  EXPECT_FALSE(g->form.Ap(4).visible());
+  EXPECT_TRUE(g->form.Timer1.Enabled());
 }
 
 TEST_F(FieldMenu, EscOrButtonTwoClosesTheMenuWhenLetGo) {
@@ -221,7 +242,7 @@ TEST_F(FieldMenu, TheInventoryCountsBombsAndBooksInFullWidthDigits) {
                       }));
   expectBackOnTheField();
 
-  const int16_t bombs[] = {0, 1, 12, 0, 305, 7, 0, 32767, 2, 40};
+  const int16_t bombs[] = {0, 1, 12, 6, 305, 7, 98, 32767, 2, 40};
   for (int k = 1; k <= 9; ++k) g->BombNum[k] = bombs[k];
   for (int flag : {BookSpare, BookBubbliCall, BookLevelUp, BookTimeStop}) g->IventFlag[flag] = 1;
   g->IventFlag[RaidJoined] = 1;  // not a book
@@ -230,8 +251,8 @@ TEST_F(FieldMenu, TheInventoryCountsBombsAndBooksInFullWidthDigits) {
   choose(kMenuInventoryCursor);
   EXPECT_EQ(fx.lines, (std::vector<std::string>{
                           "ミニマムボム１個 ／ ライトボム１２個",
-                          "トリプルボム０個 ／ ウインドボム３０５個",
-                          "ロケットボム７個 ／ エネッセボム０個",
+                          "トリプルボム６個 ／ ウインドボム３０５個",
+                          "ロケットボム７個 ／ エネッセボム９８個",
                           "ニプトボム３２７６７個 ／ ドライバボム２個",
                           "？？？？？？４０個 ／ 「技」の本４冊",
                       }));
@@ -262,8 +283,8 @@ TEST_F(FieldMenu, AboutShowsTheTitleThenTheCreditsForTwoSeconds) {
   };
   choose(kMenuAboutCursor);
   EXPECT_EQ(fx.lines, std::vector<std::string>{"Ｋｏｒｖａｎｅ ～ ゾルベクの野望"});
-  EXPECT_EQ(g->form.Text1().text(), kCreditLines[0]);
-  EXPECT_EQ(g->form.Text3().text(), kCreditLines[1]);
+  EXPECT_EQ(g->form.Text1().text(), "島と友だちを守る、zuの小さな冒険");
+  EXPECT_EQ(g->form.Text3().text(), "制作：ヴェルダラ工房　プレイありがとう！");
   const double shown = fx.host.now() - confirmed;
   EXPECT_GE(shown, 2.0);
   EXPECT_LT(shown, 2.1);

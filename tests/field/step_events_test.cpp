@@ -54,16 +54,50 @@ TEST_F(StepEvents, Map28TurnsInto31OnlyBelowRowSix) {
   }
 }
 
+const std::vector<std::string> kOverheard{
+    "下の階から話し声が聞こえてくる・・・",
+    "男１「南西の基地へ行くついでに、daviのところからまた何か盗んでくるか。」",
+    "男２「その必要はない。daviの発明品はほとんど集めたし、技の本は人形たちが探している。」",
+    "男１「そうだな。ところで、昨日盗んだ薬は効いたのか？」",
+    "男２「ああ、よく効いたよ。ちょうどいいところに実験台が来てくれたからな。」",
+};
+const std::vector<std::string> kQuietForest{
+    "zu「なんだか静かな森ね・・・」", "dad「お化けでも出てきそうな感じだな。」", "zu「今、何か動かなかった？」",
+    "dad「いや、オレは何も気がつかなかったぞ。」", "zu「おかしいわね・・・」",
+};
+
 TEST_F(StepEvents, TheOverheardTalkPlaysOnceOnTheFirstStepOnMap19) {
   Game& g = startAt(19, 5, 5);
   step(g, Key::Down);
-  EXPECT_EQ(fx.lines.size(), 5u);
-  EXPECT_EQ(fx.lines[1].rfind("男１「", 0), 0u);
-  EXPECT_EQ(fx.lines[2].rfind("男２「", 0), 0u);
+  EXPECT_EQ(fx.lines, kOverheard);
   EXPECT_EQ(g.IventFlag[OverheardFlag], 1);
   EXPECT_FALSE(g.form.Ap(1).visible());
   step(g, Key::Down);
   EXPECT_EQ(fx.lines.size(), 5u);
+}
+
+// Each scene asks for one value of its flag: a value the game never sets plays nothing.
+TEST_F(StepEvents, EachSceneAsksForExactlyItsValueOfItsFlag) {
+  const struct {
+    int map, x, y;
+    Key key;
+    int flag, value;
+  } cases[] = {
+      {19, 5, 5, Key::Down, OverheardFlag, 2},  {19, 5, 5, Key::Down, OverheardFlag, -1},
+      {12, 10, 8, Key::Up, ForestFlag, 2},      {12, 10, 8, Key::Up, ForestFlag, -1},
+      {33, 5, 5, Key::Down, ForestFlag, 2},     {33, 5, 5, Key::Down, ForestFlag, -1},
+      {33, 5, 5, Key::Down, ForestFlag, 0},
+  };
+  for (const auto& c : cases) {
+    Game& g = startAt(c.map, c.x, c.y);
+    g.IventFlag[c.flag] = int16_t(c.value);
+    const int y = g.PosY;
+    step(g, c.key);
+    EXPECT_TRUE(fx.lines.empty()) << "map " << c.map << ", flag " << c.flag << " = " << c.value;
+    EXPECT_EQ(g.PosY, y + (c.key == Key::Up ? -1 : 1)) << "map " << c.map;
+    EXPECT_EQ(g.IventFlag[c.flag], c.value) << "map " << c.map;
+    fx.game.reset();
+  }
 }
 
 TEST_F(StepEvents, TheForestRefusesHerEveryTimeAndPutsHerBackFacingDown) {
@@ -88,7 +122,7 @@ TEST_F(StepEvents, TheQuietForestScenePlaysOnceAfterTheBookIsToldOf) {
   EXPECT_TRUE(fx.lines.empty());  // flag 62 is 0: nothing yet
   g.IventFlag[ForestFlag] = 1;
   step(g, Key::Down);
-  EXPECT_EQ(fx.lines.size(), 5u);
+  EXPECT_EQ(fx.lines, kQuietForest);
   EXPECT_EQ(g.IventFlag[ForestFlag], 2);
   step(g, Key::Down);
   EXPECT_EQ(fx.lines.size(), 5u);

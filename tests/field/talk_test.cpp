@@ -18,25 +18,6 @@ using test::GameFixture;
 // What Space shows where nobody answers: the examine search of the heroine's own cell.
 const std::vector<std::string> kNobody{"zuは足元を調べた", "・・・が、何も見つからなかった。"};
 
-// An expected line: a speaker's name and 「 for a line of that speaker, "" for a line with no
-// speaker, anything else for the exact line.
-bool LineMatches(const std::string& expected, const std::string& line) {
-  if (expected.empty()) return !line.empty() && line.find("「") == std::string::npos;
-  if (expected.size() >= 3 && expected.substr(expected.size() - 3) == "「")
-    return line.rfind(expected, 0) == 0 && line.substr(line.size() - 3) == "」";
-  return line == expected;
-}
-
-::testing::AssertionResult LinesMatch(const std::vector<std::string>& expected, const std::vector<std::string>& lines) {
-  bool ok = expected.size() == lines.size();
-  for (size_t i = 0; ok && i < lines.size(); ++i) ok = LineMatches(expected[i], lines[i]);
-  if (ok) return ::testing::AssertionSuccess();
-  ::testing::AssertionResult r = ::testing::AssertionFailure();
-  r << "shown:";
-  for (const std::string& l : lines) r << "\n  " << l;
-  return r;
-}
-
 class Talk : public ::testing::Test {
  protected:
   void SetUp() override { fx.world.writeSounds(); }
@@ -86,14 +67,16 @@ TEST_F(Talk, EachRowAnswersOnItsCellWhileItsConditionHolds) {
       {12, 13, 6, {{BookBubbliCall, 1}}, kNobody, {}},
       {58, 8, 8, {}, {"なんと！「デストラクション」の本を見つけた！"}, {{BookDestruction, 1}}},  // row 6
       {58, 8, 8, {{BookDestruction, 1}}, kNobody, {}},
-      {32, 5, 5, {}, {"ドライバ「"}, {}},  // row 7
-      {32, 9, 3, {}, {"ニプト「"}, {}},    // row 8
-      {14, 4, 5, {}, {""}, {}},            // row 9, the blocked road
-      {27, 7, 8, {}, {""}, {}},            // row 15, the cellar
-      {60, 11, 11, {}, {""}, {}},          // row 18, the rockfall
+      {32, 5, 5, {}, {"ドライバ「最近、博士の発明品が泥棒に盗まれてばかりなんです。いったい誰の仕業でしょう？」"}, {}},  // row 7
+      {32, 9, 3, {}, {"ニプト「これより先へは行かないでください。危険です。博士が実験をしているんです。」"}, {}},  // row 8
+      {14, 4, 5, {}, {"ゾルベクのやつ、道をふさぎやがって。おかげで北へ行くには山を越えるしかない。"}, {}},  // row 9
+      {27, 7, 8, {}, {"この地下室は、いったい何に使うんだろう？"}, {}},                    // row 15
+      {60, 11, 11, {}, {"落石があったみたいで、街へ帰れなくなってしまった。"}, {}},        // row 18
       // Rows 19 and 20 ask for flag 60 by equality.
       {18, 13, 8, {}, {kRock}, {{ScrewFlag, 0}}},
-      {18, 13, 8, {{ScrewFlag, 1}}, {"dad「", "zu「", kOpened}, {{ScrewFlag, 2}}},
+      {18, 13, 8, {{ScrewFlag, 1}},
+       {"dad「人形から取ったネジを、この穴に入れてみたらどうだ？」", "zu「やってみましょう。」", kOpened},
+       {{ScrewFlag, 2}}},
       {18, 13, 8, {{ScrewFlag, 2}}, kNobody, {{ScrewFlag, 2}}},
       {18, 13, 8, {{ScrewFlag, 3}}, kNobody, {{ScrewFlag, 3}}},
       {18, 13, 8, {{ScrewFlag, -1}}, kNobody, {{ScrewFlag, -1}}},
@@ -107,7 +90,7 @@ TEST_F(Talk, EachRowAnswersOnItsCellWhileItsConditionHolds) {
     talkTo(g, c.map, c.x, c.y);
     const std::string where = "map " + std::to_string(c.map) + " (" + std::to_string(c.x) + ", " +
                               std::to_string(c.y) + ")";
-    EXPECT_TRUE(LinesMatch(c.lines, fx.lines)) << where;
+    EXPECT_EQ(fx.lines, c.lines) << where;
     for (auto [n, v] : c.after) EXPECT_EQ(g.IventFlag[n], v) << where << ", flag " << n;
     EXPECT_TRUE(g.form.Timer1.Enabled()) << where;
     EXPECT_FALSE(g.form.Ap(1).visible()) << where;
@@ -115,25 +98,29 @@ TEST_F(Talk, EachRowAnswersOnItsCellWhileItsConditionHolds) {
 }
 
 TEST_F(Talk, TheDugHoleManTellsMoreByFlags80And75AndGivesTheTwoBooksOnce) {
-  const std::vector<std::string> tale{""}, destroyed{"", ""};
+  const std::string tale = "何か変だと思ってここを掘ってみたら、こんな穴が出てきたんだ。もしかして、ゾルベクの基地か？";
+  const std::string destroyed = "えっ、もう壊されているのか！？　いったいどうなっているんだ？";
+  const std::string gift = "それと、こんなものも見つけたんだ。何だかよくわからないから、あんたにあげるよ。";
   const std::string books = "「レベルアップ」の本と「タイムストップ」の本をもらった！";
   struct Case {
     int raid, levelUp;
     std::vector<std::string> lines;
     int levelUpAfter, timeStopAfter;
   } cases[] = {
-      {0, 0, {"", "", books}, 1, 1},
-      {1, 0, {"", "", "", books}, 1, 1},
-      {0, 1, {""}, 1, 0},
-      {1, 1, {"", ""}, 1, 0},
-      {2, 0, {"", "", books}, 1, 1},  // only 1 means dad travels along
-      {0, 4, {""}, 4, 0},             // only 0 means the books are still his
+      {0, 0, {tale, gift, books}, 1, 1},
+      {1, 0, {tale, destroyed, gift, books}, 1, 1},
+      {0, 1, {tale}, 1, 0},
+      {1, 1, {tale, destroyed}, 1, 0},
+      {2, 0, {tale, gift, books}, 1, 1},   // only 1 means dad travels along
+      {-1, 0, {tale, gift, books}, 1, 1},
+      {0, 4, {tale}, 4, 0},                // only 0 means the books are still his
+      {1, -1, {tale, destroyed}, -1, 0},
   };
   Game& g = start();
   for (const Case& c : cases) {
     setFlags(g, {{RaidJoined, c.raid}, {BookLevelUp, c.levelUp}});
     talkTo(g, 2, 11, 7);
-    EXPECT_TRUE(LinesMatch(c.lines, fx.lines)) << c.raid << "," << c.levelUp;
+    EXPECT_EQ(fx.lines, c.lines) << c.raid << "," << c.levelUp;
     EXPECT_EQ(g.IventFlag[BookLevelUp], c.levelUpAfter) << c.raid << "," << c.levelUp;
     EXPECT_EQ(g.IventFlag[BookTimeStop], c.timeStopAfter) << c.raid << "," << c.levelUp;
   }
@@ -141,15 +128,17 @@ TEST_F(Talk, TheDugHoleManTellsMoreByFlags80And75AndGivesTheTwoBooksOnce) {
   setFlags(g, {});
   talkTo(g, 2, 11, 7);
   talkTo(g, 2, 11, 7);
-  EXPECT_TRUE(LinesMatch(tale, fx.lines));
+  EXPECT_EQ(fx.lines, std::vector<std::string>{tale});
 }
 
 TEST_F(Talk, EnesseTellsOfTheHiddenBookAndMovesFlag62OnlyFromZero) {
   Game& g = start();
-  for (auto [before, after] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {9, 9}}) {
+  for (auto [before, after] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 2}, {9, 9}, {-1, -1}}) {
     setFlags(g, {{ForestFlag, before}});
     talkTo(g, 32, 6, 10);
-    EXPECT_TRUE(LinesMatch({"エネッセ「"}, fx.lines)) << before;
+    EXPECT_EQ(fx.lines, std::vector<std::string>{
+                            "エネッセ「ゾルベクに盗まれないように、大切な本を北の迷いの森に隠しておきました。」"})
+        << before;
     EXPECT_EQ(g.IventFlag[ForestFlag], after) << before;
   }
 }
@@ -231,18 +220,38 @@ TEST_F(Talk, FacingTheMapEdgeOrAwayFromSomeoneAnswersNothing) {
   }
 }
 
-// The five bosses, each in a fresh game: the scene's speakers in order, then the battle.
+// The five bosses, each in a fresh game: the scene line by line, then the battle.
 TEST_F(Talk, EachBossRowPlaysItsSceneAndStartsTheBattleAgainstItsKind) {
-  const std::string dad = "dad「", zu = "zu「", doll = "謎の人形「", zolbek = "ゾルベク「";
   struct Case {
     int map, x, y, kind;
-    std::vector<std::string> speakers;
+    std::vector<std::string> lines;
   } cases[] = {
-      {26, 8, 10, 7, {"奥にいる男「", zu, zolbek, zu, zolbek, zu, "dad？「", zu, zolbek, "dad？「"}},
-      {40, 7, 3, 10, {doll, dad, doll, zu, doll, dad, doll, dad, zu}},
-      {55, 12, 6, 8, {"男「"}},
-      {52, 8, 5, 11, {doll, dad, doll, zu, dad, zu, dad}},
-      {62, 8, 3, 9, {zolbek, dad, zolbek, dad, zolbek, dad, zu, dad, zolbek}},
+      {26, 8, 10, 7,
+       {"奥にいる男「ようこそ。わたしが天才科学者、ゾルベク博士だ。」", "zu「dadはどこ！？」",
+        "ゾルベク「dadなら、きみの目の前にいるではないか。」", "zu「！！」",
+        "ゾルベク「あまりにしつこいので、薬で体をモンスターに変えて記憶を消してやったのだよ。今はきみを殺すことしか考えていない。」",
+        "zu「うそ・・・そんなの信じられない・・・」", "dad？「コロス・・・コロス・・・」",
+        "zu「私よ、zuよ！　わからないの！？」", "ゾルベク「無駄だ。さあdadよ、その女を倒せ！」",
+        "dad？「ウオォォォーッ！」"}},
+      {40, 7, 3, 10,
+       {"謎の人形「おまえたちが、ゾルベク様の計画をじゃましに来たやつらだな。」", "dad「おまえ、ゾルベクの手下か？」",
+        "謎の人形「そのとおり！」", "zu「そういえば、daviさんの助手が大事な本のことを話していたわね。」",
+        "謎の人形「ケケケ、その本ならもう見つけちゃったもんね。」", "dad「その本をよこせ！」",
+        "謎の人形「いやだね。先に見つけたのはこっちだ。」",
+        "dad「何の本かは知らないが、ゾルベクに渡すわけにはいかない。行くぞ、zu！」", "zu「また戦うの～？」"}},
+      {55, 12, 6, 8, {"男「建設中の基地を見られたからには、生かして帰すわけにはいかない！」"}},
+      {52, 8, 5, 11,
+       {"謎の人形「残念だったな。北へ行く道はすべてふさいだ。ゾルベク様のじゃまは絶対にさせないぞ。」",
+        "dad「ゾルベクはいったい何をするつもりなんだ！？」",
+        "謎の人形「モンスターを使ってこの島を征服するのさ。北の工場から流れる水を飲んだ動物は、みんなゾルベク様の言いなりになるんだ。」",
+        "zu「きっと、daviさんが発明した薬ね。」", "dad「それを工場で大量に作っているってわけか。」",
+        "zu「どうすればいいの？」", "dad「まずは、このいけすかない人形をぶっ壊す！」"}},
+      {62, 8, 3, 9,
+       {"ゾルベク「来たか。」", "dad「オレの体を元に戻せ！」", "ゾルベク「いいだろう。薬の代金を払ってくれたらな。」",
+        "dad「は？」", "ゾルベク「モンスター薬の代金、一万コインだ。」",
+        "dad「ふざけるな！　勝手にオレの体を変えておいて、しかもその薬はdaviから盗んだものだろう！」",
+        "zu「この人、言ってることがめちゃくちゃだわ。」", "dad「こいつを倒せば全部片づく。行くぞ、zu！」",
+        "ゾルベク「やれるものならやってみろ！」"}},
   };
   for (const Case& c : cases) {
     GameFixture boss;
@@ -256,7 +265,7 @@ TEST_F(Talk, EachBossRowPlaysItsSceneAndStartsTheBattleAgainstItsKind) {
     g.LastMuki = 2;
     boss.tapNow(Key::Space);
     Timer1_Timer(g);
-    EXPECT_TRUE(LinesMatch(c.speakers, boss.lines)) << "boss " << c.kind;
+    EXPECT_EQ(boss.lines, c.lines) << "boss " << c.kind;
     EXPECT_EQ(g.TekiNo, c.kind);
     EXPECT_EQ(g.BossSen, 1) << c.kind;
     EXPECT_TRUE(g.form.Timer2.Enabled()) << c.kind;

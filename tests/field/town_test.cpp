@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -139,29 +140,36 @@ TEST_F(Town, UpAndDownInOneTickMoveUpAndBackDown) {
   tick({Key::Up, Key::Down});
   EXPECT_EQ(g->MenuCursor, kTownRestCursor);
   EXPECT_EQ(shownCursors(), std::vector<int>{kTownRestCursor});
-  EXPECT_GE(fx.host.now() - start, 0.1);  // two moves of 0.05 s each
+  EXPECT_GE(fx.host.now() - start, 0.1);  // two moves of 0.05 s each, and nothing more
+  EXPECT_LT(fx.host.now() - start, 0.1 + 0.001);
 }
 
 TEST_F(Town, AHeldKeyMovesTheCursorOnEveryTick) {
   HomeTown(*g);
   fx.host.keys().press(Key::Down);
   std::vector<int> seen;
+  std::vector<double> took;  // each move waits 0.05 s, and no tick waits for the key
   for (int i = 0; i < 4; ++i) {
+    const double t = fx.host.now();
     tick();
+    took.push_back(std::round((fx.host.now() - t) * 1e4) / 1e4);
     seen.push_back(g->MenuCursor);
   }
   EXPECT_EQ(seen, (std::vector<int>{20, 19, 18, 17}));
+  EXPECT_EQ(took, std::vector<double>(4, 0.05));
 }
 
 TEST_F(Town, BuyingWithExactlyThePriceLeavesNoCoinsAndOneCoinShortIsRefused) {
   const int prices[] = {0, 10, 20, 35, 87, 116, 310, 310};
+  const char* names[] = {"", "ミニマムボム", "ライトボム", "トリプルボム", "ウインドボム", "ロケットボム",
+                         "エネッセボム", "ニプトボム"};
   HomeTown(*g);
   // The price lines are for the eye only: the shop charges its own prices.
   for (int k = 22; k <= 28; ++k) g->form.Text2(k).setText("1");
   for (int kind = 1; kind <= 7; ++kind) {
     ASSERT_EQ(ShopPrice(kind), prices[kind]);
     cursorTo(kTownLeaveCursor - kind);
-    const std::string name = g->form.Text2(kind).text();
+    const std::string name = names[kind];
 
     g->TosCoin = int16_t(prices[kind] - 1);
     g->form.Stata(4).setText("?");
@@ -251,20 +259,34 @@ TEST_F(Town, CoinsBombsAndHitPointsChangeOnlyAfterTheLineIsConfirmed) {
 }
 
 TEST_F(Town, ARumourIsLineFloorOf11TimesOneDraw) {
+  // The eleven rumours by index.
+  const std::string rumours[11] = {
+      "davi博士には、ニプト、ドライバ、エネッセという三人の助手がいるそうだ。",
+      "ボムを人に向かって投げちゃいけないよ。",
+      "davi博士の研究所は、南東の砂漠にあるらしい。",
+      "店で売っていないボムもあるんだ。街の外を調べてみると見つかるかもね。",
+      "ゾルベクはいったい何をたくらんでいるんだろう。",
+      "davi博士の発明したパワーアップドリンクが盗まれたらしい。ちゃんとしまっておけばいいのに。",
+      "最近は島の外から来る人が増えたね。ゾルベクもその一人さ。",
+      "ゾルベクが地下に基地を作っているといううわさだ。本当かな？",
+      "最近、モンスターが人をおそうようになった。どうしてだろう。",
+      "北へ行った友達が帰ってこないんだ。何かあったのかな。",
+      "ぼくだって、バブリくらいなら倒せるもんね！",
+  };
   HomeTown(*g);
   cursorTo(kTownRumourCursor);
   std::set<int> heard;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 80; ++i) {
     Random next = g->rng;  // the draw the rumour will take
     const int expected = int(11.0 * double(next()));
     const uint64_t draws = g->rng.draws();
     fx.lines.clear();
     confirm();
-    EXPECT_EQ(fx.lines, std::vector<std::string>{g->Jouhou[expected]});
+    EXPECT_EQ(fx.lines, std::vector<std::string>{rumours[expected]}) << expected;
     EXPECT_EQ(g->rng.draws(), draws + 1);
     heard.insert(expected);
   }
-  EXPECT_GT(heard.size(), 5u);
+  EXPECT_EQ(heard.size(), 11u);
 }
 
 TEST_F(Town, EscEnterAndButtonTwoDoNothing) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 #include "field/field_drawing.h"
 #include "field_pixels.h"
@@ -18,11 +17,38 @@ using test::TileShownAt;
 
 constexpr const char* kNightLine = "そして、その日の夜・・・";
 
-// The speaker of each line that waits: the prologue, the 17 lines by the river and the 10 of
-// the night at home; "" is narration.
-const char* const kSpeakers[28] = {"",   "zu", "dad", "zu", "dad", "zu", "dad", "zu", "dad", "zu",
-                                   "dad", "zu", "dad", "zu", "dad", "zu", "dad", "zu", "zu", "",
-                                   "",   "",   "",    "zu", "zu", "zu", "",   ""};
+// Every line that waits, in order: the prologue over the title picture, the 17 lines by the
+// river and the 10 of the night at home.
+const std::vector<std::string> kStoryLines{
+    "太平洋に浮かぶ小さな島に、zuとdadという二人の若者が住んでいた。",
+    "zu「話したいことって何？」",
+    "dad「ここの川をよく見てみろよ。」",
+    "zu「川？」",
+    "dad「汚れていると思わないか？」",
+    "zu「本当ね。どうしたのかしら？」",
+    "dad「北にゾルベクって男が建てた建物のせいらしいんだ。」",
+    "zu「文句を言いに行きましょうよ。このままじゃ、私の商売もあがったりだわ。」",
+    "dad「おまえもそう思うか？」",
+    "zu「もちろんよ。」",
+    "dad「でも、みんなに話したら、誰もが同じことを言うんだ。」",
+    "zu「同じこと？」",
+    "dad「ゾルベクには関わるな。あいつに手を出すと、ひどい目にあうって。」",
+    "zu「ひどい目、ねえ・・・。でも、黙っているわけにもいかないわ。」",
+    "dad「そうだろ？　だから今日、一緒に文句を言いに行ってほしかったんだ。」",
+    "zu「今日はだめよ。用事があるの。」",
+    "dad「しかたないな。じゃあ、おまえは明日来てくれ。今日はオレ一人で行ってくる。」",
+    "zu「大丈夫？　気をつけてね。」",
+    "zu「ただいま・・・あれ？」",
+    "dadはまだ文句を言いに行ったままなのだろうか？",
+    "すぐに帰ってくるだろうと、zuは待つことにした。",
+    "６時間後・・・",
+    "dadはまだ帰ってこない。",
+    "zu「何かあったのかしら・・・」",
+    "zu「・・・・・・」",
+    "zu「考えていてもしかたないわ。」",
+    "zuは家を出た。",
+    "夜はすっかり明けていた。",
+};
 
 // A new game started by a click on "はじめから", played through the program's own loop.
 class OpeningStory : public ::testing::Test {
@@ -80,19 +106,8 @@ TEST_F(OpeningStory, TakesTwentyEightConfirmsFromTheTitleClickToTheTownEntrance)
     }
   };
   Game& g = playNewGame();
-  ASSERT_EQ(fx.lines.size(), 28u);
+  EXPECT_EQ(fx.lines, kStoryLines);
   EXPECT_TRUE(prologueOverTitle);
-  for (size_t i = 0; i < 28; ++i) {
-    const std::string& line = fx.lines[i];
-    const std::string speaker = kSpeakers[i];
-    if (speaker.empty()) {
-      EXPECT_EQ(line.find("「"), std::string::npos) << i << ": " << line;
-    } else {
-      EXPECT_EQ(line.rfind(speaker + "「", 0), 0u) << i << ": " << line;
-      EXPECT_EQ(line.substr(line.size() - 3), "」") << i << ": " << line;
-    }
-  }
-  EXPECT_EQ(std::set<std::string>(fx.lines.begin(), fx.lines.end()).size(), 28u);
   EXPECT_EQ(confirmSounds(), 28);
 
   EXPECT_EQ(frames.size(), 25u);  // the riverside, the 23 steps of the wipe, the town entrance
@@ -113,9 +128,14 @@ TEST_F(OpeningStory, TheWipeGrowsABlackBandAndTheNightLineStandsTwoSecondsWithou
     if (night && nightShown < 0) nightShown = fx.host.now(), nightMarked = f.Label1().visible();
     if (!night && nightShown >= 0 && nextShown < 0) nextShown = fx.host.now();
   };
+  std::vector<double> shownAt;
+  atPresent = [&](Game&, size_t, const plat::Surface&) { shownAt.push_back(fx.host.now()); };
   playNewGame();
   ASSERT_EQ(fx.lines.size(), 28u);
   EXPECT_EQ(std::count(fx.lines.begin(), fx.lines.end(), kNightLine), 0);
+  // Each step of the wipe is a present (one display refresh) and a wait of 0.02 s.
+  ASSERT_EQ(shownAt.size(), 25u);
+  for (size_t k = 2; k <= 23; ++k) EXPECT_NEAR(shownAt[k] - shownAt[k - 1], 1 / 60.0 + 0.02, 0.0001) << k;
   EXPECT_FALSE(nightMarked);
   EXPECT_GE(nextShown - nightShown, 2.0);
   EXPECT_LT(nextShown - nightShown, 2.01);
@@ -153,8 +173,7 @@ TEST_F(OpeningStory, AConfirmHeldWhenTheFirstLineShowsDoesNotConfirmIt) {
   };
   playNewGame();
   // Letting go of the held key confirmed nothing: the player confirmed all 28 lines.
-  ASSERT_EQ(fx.lines.size(), 28u);
-  EXPECT_EQ(fx.lines[0].find("「"), std::string::npos);  // the prologue
+  EXPECT_EQ(fx.lines, kStoryLines);  // from the prologue on
   EXPECT_EQ(confirmSounds(), 28);
 }
 
