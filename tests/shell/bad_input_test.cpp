@@ -28,26 +28,80 @@ TEST(BadInput, EndsTheStartBeforeTheTitleNamingTheFileAndTheValue) {
       {"a number too large", [](TestWorld& w) { w.enemies[4].hp = 0; },
        [](TestWorld& w) { w.writeFile("enem4.dat", "\"x\",40000,1,1,1,1,\"y\",1"); },
        "enem4.dat, value 2: 40000 does not fit a 16-bit number (-32768..32767)"},
+      // Each range the readers check, with a value just outside it on either side.
       {"a map above 64", [](TestWorld& w) { w.items[1][0] = 65; }, nullptr,
        "item.dat, value 1: map 65 is outside 0..64"},
+      {"an item's map below 0", [](TestWorld& w) { w.items[40][0] = -1; }, nullptr,
+       "item.dat, value 157: map -1 is outside 0..64"},
       {"a column outside the map", [](TestWorld& w) { w.items[2][1] = 16; }, nullptr,
        "item.dat, value 6: column 16 is outside 1..15"},
+      {"an item's column 0", [](TestWorld& w) { w.items[3][1] = 0; }, nullptr,
+       "item.dat, value 10: column 0 is outside 1..15"},
+      {"an item's row 0", [](TestWorld& w) { w.items[40][2] = 0; }, nullptr,
+       "item.dat, value 159: row 0 is outside 1..14"},
+      {"an item's row 15", [](TestWorld& w) { w.items[2][2] = 15; }, nullptr,
+       "item.dat, value 7: row 15 is outside 1..14"},
       {"a bomb kind outside 1..9", [](TestWorld& w) { w.items[1][3] = 10; }, nullptr,
        "item.dat, value 4: bomb kind 10 is outside 1..9"},
+      {"a bomb kind 0", [](TestWorld& w) { w.items[40][3] = 0; }, nullptr,
+       "item.dat, value 160: bomb kind 0 is outside 1..9"},
       {"a warp partner off the maps", [](TestWorld& w) { w.warps[68][2] = 15; }, nullptr,
        "warp.dat, value 204: row 15 is outside 1..14"},
+      {"a warp's row 0", [](TestWorld& w) { w.warps[1][2] = 0; }, nullptr,
+       "warp.dat, value 3: row 0 is outside 1..14"},
+      {"a warp's map below 0", [](TestWorld& w) { w.warps[1][0] = -1; }, nullptr,
+       "warp.dat, value 1: map -1 is outside 0..64"},
+      {"a warp's map above 64", [](TestWorld& w) { w.warps[67][0] = 65; }, nullptr,
+       "warp.dat, value 199: map 65 is outside 0..64"},
+      {"a warp's column 0", [](TestWorld& w) { w.warps[2][1] = 0; }, nullptr,
+       "warp.dat, value 5: column 0 is outside 1..15"},
+      {"a warp's column 16", [](TestWorld& w) { w.warps[68][1] = 16; }, nullptr,
+       "warp.dat, value 203: column 16 is outside 1..15"},
       {"a neighbour above 64", [](TestWorld& w) { w.maps[7].east = 70; }, nullptr,
        "map7.dat, value 4: east neighbour map 70 is outside 0..64"},
+      {"an east neighbour below 0", [](TestWorld& w) { w.maps[64].east = -1; }, nullptr,
+       "map64.dat, value 4: east neighbour map -1 is outside 0..64"},
+      {"a north neighbour above 64", [](TestWorld& w) { w.maps[0].north = 65; }, nullptr,
+       "map0.dat, value 1: north neighbour map 65 is outside 0..64"},
+      {"a north neighbour below 0", [](TestWorld& w) { w.maps[64].north = -1; }, nullptr,
+       "map64.dat, value 1: north neighbour map -1 is outside 0..64"},
+      {"a south neighbour above 64", [](TestWorld& w) { w.maps[9].south = 65; }, nullptr,
+       "map9.dat, value 2: south neighbour map 65 is outside 0..64"},
+      {"a south neighbour below 0", [](TestWorld& w) { w.maps[1].south = -1; }, nullptr,
+       "map1.dat, value 2: south neighbour map -1 is outside 0..64"},
+      {"a west neighbour above 64", [](TestWorld& w) { w.maps[30].west = 65; }, nullptr,
+       "map30.dat, value 3: west neighbour map 65 is outside 0..64"},
+      {"a west neighbour below 0", [](TestWorld& w) { w.maps[2].west = -1; }, nullptr,
+       "map2.dat, value 3: west neighbour map -1 is outside 0..64"},
       {"an enemy kind above 17", [](TestWorld& w) { w.maps[2].enemies[1] = 18; }, nullptr,
        "map2.dat, value 6: enemy kind 18 is outside 0..17"},
+      {"a first enemy kind below 0", [](TestWorld& w) { w.maps[3].enemies[0] = -1; }, nullptr,
+       "map3.dat, value 5: enemy kind -1 is outside 0..17"},
+      {"a third enemy kind above 17", [](TestWorld& w) { w.maps[64].enemies[2] = 18; }, nullptr,
+       "map64.dat, value 7: enemy kind 18 is outside 0..17"},
       {"a tile above 133", [](TestWorld& w) { w.maps[5].tiles[1][0] = 134; }, nullptr,
        "map5.dat, value 8: cell (tile + 100) 234 is outside 100..233"},
+      {"a tile below 0", [](TestWorld& w) { w.maps[64].tiles[14][14] = -1; }, nullptr,
+       "map64.dat, value 217: cell (tile + 100) 99 is outside 100..233"},
       {"a name that is not Shift-JIS", nullptr, [](TestWorld& w) { w.writeFile("enem3.dat", "\"\x81\",1,1,1,1,1,\"y\",1"); },
        "enem3.dat, value 1: the text is not valid Shift-JIS (code page 932)"},
       {"a short saved game", nullptr, [](TestWorld& w) { w.writeFile("save.dat", "1,2,3"); },
        "save.dat: the file ends after 3 values; value 4 is missing"},
       {"a saved place off the maps", [](TestWorld& w) { w.save = {5, 5, 5, 5, 5, 66, 1, 1}, w.save.resize(98); },
        nullptr, "save.dat, value 6: map 66 is outside 0..64"},
+      {"a saved map below 0", [](TestWorld& w) { w.saveAt(-1, 1, 1); }, nullptr,
+       "save.dat, value 6: map -1 is outside 0..64"},
+      {"a saved column 0", [](TestWorld& w) { w.saveAt(3, 0, 1); }, nullptr,
+       "save.dat, value 7: column 0 is outside 1..15"},
+      {"a saved column 16", [](TestWorld& w) { w.saveAt(3, 16, 1); }, nullptr,
+       "save.dat, value 7: column 16 is outside 1..15"},
+      {"a saved row 0", [](TestWorld& w) { w.saveAt(3, 1, 0); }, nullptr,
+       "save.dat, value 8: row 0 is outside 1..14"},
+      {"a saved row 15", [](TestWorld& w) { w.saveAt(3, 1, 15); }, nullptr,
+       "save.dat, value 8: row 15 is outside 1..14"},
+      // Only hit points of 0 mean that there is no saved game, whose place is never used.
+      {"a place off the maps with hit points below 0", [](TestWorld& w) { w.saveAt(66, 1, 1, -1); }, nullptr,
+       "save.dat, value 6: map 66 is outside 0..64"},
   };
   for (const BadInput& c : cases) {
     GameFixture fx;
@@ -105,11 +159,38 @@ TEST(BadInput, UnsearchedItemsAndTilePicturesOffTheSheetAreNoError) {
   EXPECT_EQ(cell(5, 1), tile1);
 }
 
+TEST(BadInput, TheEdgesOfEveryCheckedRangeAndThePlaceOfNoSavedGameAreNoError) {
+  GameFixture fx;
+  fx.world.items[1] = {0, 1, 1, 1};
+  fx.world.items[40] = {64, 15, 14, 9};
+  fx.world.warps[1] = {0, 1, 1};
+  fx.world.warps[68] = {64, 15, 14};
+  fx.world.maps[0] = {.north = 0, .south = 64, .west = 64, .east = 0, .enemies = {0, 17, 0}};
+  fx.world.maps[64] = {.north = 64, .south = 0, .west = 0, .east = 64, .enemies = {17, 0, 17}};
+  fx.world.maps[64].tiles[14][14] = 133;
+  fx.world.saveAt(99, -3, 40, 0);  // hit points 0: no saved game, the place is not looked at
+  Game& g = fx.loadTitle();
+  EXPECT_TRUE(fx.host.boxes.empty());
+  EXPECT_FALSE(g.form.Command1(1).enabled());
+  EXPECT_EQ((std::vector<int>{g.HiddenMap[40], g.HiddenX[40], g.HiddenY[40], g.HiddenItem[40]}),
+            (std::vector<int>{64, 15, 14, 9}));
+  EXPECT_EQ((std::vector<int>{g.WarpMap[68], g.WarpX[68], g.WarpY[68]}), (std::vector<int>{64, 15, 14}));
+  EXPECT_EQ((std::vector<int>{g.MapNorth[0], g.MapSouth[0], g.MapWest[0], g.MapEast[0], g.MapEnemy[0][1]}),
+            (std::vector<int>{0, 64, 64, 0, 17}));
+  EXPECT_EQ(g.MapTile[64][15][14], 133);
+
+  GameFixture continued;
+  continued.world.saveAt(64, 15, 14);
+  Game& h = continued.loadTitle();
+  EXPECT_TRUE(continued.host.boxes.empty());
+  EXPECT_EQ((std::vector<int>{h.MapNo, h.PosX, h.PosY}), (std::vector<int>{64, 15, 14}));
+}
+
 TEST(BadInput, ValuesAreReadInAnyLayout) {
   GameFixture fx;
   fx.world.maps[10].tiles[1][0] = 0;
   fx.world.maps[10].tiles[14][14] = 133;
-  fx.world.enemies[7].name = "ゾル, ベク";
+  fx.world.enemies[7] = {"ゾル, ベク", 301, 41, 27, 6, 95, "ゾルベクの特別攻撃！", 77};  // every value its own
   fx.world.write();
   // map10.dat with its 217 values one to a line; map11.dat all on one line.
   std::string oneEach, oneLine;
@@ -125,8 +206,14 @@ TEST(BadInput, ValuesAreReadInAnyLayout) {
   EXPECT_EQ(g.MapTile[10][1][1], 0);
   EXPECT_EQ(g.MapTile[10][15][14], 133);
   EXPECT_EQ(g.TekiName[7], "ゾル, ベク");
+  EXPECT_EQ((std::vector<int>{g.TekiMaxHP[7], g.TekiPow[7], g.TekiSpeed[7], g.TekiBonus[7], g.TekiCoin[7],
+                              g.TekiSpPow[7]}),
+            (std::vector<int>{301, 41, 27, 6, 95, 77}));
+  EXPECT_EQ(g.TekiSpMsg[7], "ゾルベクの特別攻撃！");
+  EXPECT_EQ(g.TekiPic[0], 5);
   EXPECT_EQ(g.TekiPic[14], 19);
   EXPECT_EQ(g.TekiPic[15], 30);
+  EXPECT_EQ(g.TekiPic[16], 31);
   EXPECT_EQ(g.TekiPic[17], 32);
 }
 

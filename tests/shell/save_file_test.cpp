@@ -10,6 +10,32 @@ namespace {
 
 using test::GameFixture;
 
+// Every value of the saved game different from every other, so that two swapped places show.
+int16_t OwnBomb(int k) { return int16_t(100 + k); }
+int16_t OwnFlag(int i) { return int16_t(i % 2 ? 1000 + i : -i); }
+void GiveEverySavedValueItsOwn(GameState& s) {
+  s.TosHP = 31;
+  s.TosMaxHP = 40;
+  s.TosPow = 55;
+  s.TosSpeed = 23;
+  s.TosCoin = -32768;
+  s.MapNo = 12;
+  s.PosX = 15;
+  s.PosY = 1;
+  s.SentouKaisu = 32767;
+  for (int k = 1; k <= 9; ++k) s.BombNum[k] = OwnBomb(k);
+  for (int i = 1; i <= 80; ++i) s.IventFlag[i] = OwnFlag(i);
+}
+
+// The file as the layout of the saved game has it for those values: line 1 the heroine's
+// nine values, lines 2 to 10 the bombs 1 to 9, lines 11 to 90 the flags 1 to 80.
+std::string TheirSaveFile() {
+  std::string want = "31,40,55,23,-32768,12,15,1,32767\r\n";
+  for (int k = 1; k <= 9; ++k) want += std::to_string(OwnBomb(k)) + "\r\n";
+  for (int i = 1; i <= 80; ++i) want += std::to_string(OwnFlag(i)) + "\r\n";
+  return want;
+}
+
 TEST(SavedGame, IsNinetyLinesOfPlainNumbersEndedByCrLf) {
   GameFixture fx;
   Game& g = fx.startFrom(0);
@@ -24,18 +50,30 @@ TEST(SavedGame, IsNinetyLinesOfPlainNumbersEndedByCrLf) {
   EXPECT_EQ(text, want);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 90);
   EXPECT_EQ(text.find(' '), std::string::npos);
+
+  GiveEverySavedValueItsOwn(g);
+  StSave(g);
+  EXPECT_EQ(fx.world.readFile("save.dat"), TheirSaveFile());
+}
+
+TEST(SavedGame, ReadsEveryValueIntoItsPlace) {
+  GameFixture fx;
+  fx.world.write();
+  fx.world.writeFile("save.dat", TheirSaveFile());
+  fx.game = std::make_unique<Game>(fx.host, fx.world.folder(), 1);
+  Game& h = *fx.game;
+  ReadSaveFile(h);
+  EXPECT_EQ((std::vector<int>{h.TosHP, h.TosMaxHP, h.TosPow, h.TosSpeed, h.TosCoin, h.MapNo, h.PosX, h.PosY,
+                              h.SentouKaisu}),
+            (std::vector<int>{31, 40, 55, 23, -32768, 12, 15, 1, 32767}));
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(h.BombNum[k], OwnBomb(k)) << "bomb " << k;
+  for (int i = 1; i <= 80; ++i) EXPECT_EQ(h.IventFlag[i], OwnFlag(i)) << "flag " << i;
 }
 
 TEST(SavedGame, ReadsBackWhatWasWritten) {
   GameFixture fx;
   Game& g = fx.startFrom(0);
-  g.TosCoin = -32768;
-  g.SentouKaisu = 32767;
-  g.MapNo = 12;
-  g.PosX = 15;
-  g.PosY = 1;
-  g.BombNum[9] = -1;
-  g.IventFlag[62] = 2;
+  GiveEverySavedValueItsOwn(g);
   StSave(g);
   GameFixture again;
   again.world.write();

@@ -41,7 +41,7 @@ TEST(Title, ShowsOnlyTheTwoButtons) {
 }
 
 TEST(Title, ContinueIsGreyedOnlyWithoutASavedGame) {
-  for (int hp : {0, 12}) {
+  for (int hp : {0, 12, 1, -5}) {
     GameFixture fx;
     fx.world.save[0] = hp;
     fx.world.save[6] = 3;
@@ -99,7 +99,7 @@ TEST(NewGame, StartsOnTheTownEntranceFacingDownWithTheFirstValues) {
 TEST(ContinuedGame, RestoresTheSavedValuesAndNothingElse) {
   GameFixture fx;
   std::vector<int> save(98);
-  for (int i = 0; i < 98; ++i) save[size_t(i)] = i % 5 - 1;
+  for (int i = 0; i < 98; ++i) save[size_t(i)] = i % 2 ? 200 + i : -i;  // each value its own
   const std::vector<int> head{31, 40, 55, 23, 999, 5, 15, 14, 12};
   std::copy(head.begin(), head.end(), save.begin());
   fx.world.save = save;
@@ -112,7 +112,8 @@ TEST(ContinuedGame, RestoresTheSavedValuesAndNothingElse) {
   EXPECT_EQ(g.WaitType, 1);
   EXPECT_EQ(g.LastMuki, 3);
   EXPECT_EQ(g.Muki, 3);
-  EXPECT_EQ(g.form.Stata(4).text(), "999");
+  const char* panel[] = {"31", "40", "55", "23", "999"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.form.Stata(i).text(), panel[i]) << i;
   EXPECT_TRUE(g.form.Timer1.Enabled());
 }
 
