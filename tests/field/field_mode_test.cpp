@@ -83,14 +83,20 @@ TEST_F(FieldMode, TheStickWalksAndItsDiagonalsDoNot) {
 }
 
 TEST_F(FieldMode, ABlockedWalkTurnsHerWithoutDrawing) {
-  fx.world.maps[5].tiles[7][8] = kBlocked;  // the cell right of (8, 7)
-  Game& g = start();
-  const int presents = fx.host.presents;
-  tickHolding(g, {Key::Right});
-  EXPECT_EQ(fx.host.presents, presents);
-  EXPECT_EQ(g.PosX, 8);
-  EXPECT_EQ(g.LastMuki, 2);
-  EXPECT_EQ(g.EncountCnt, 20);
+  // Any blocked value other than 0 blocks, not only 1.
+  fx.world.tiles[121][0] = 2;
+  fx.world.tiles[122][0] = -1;
+  for (int blocked : {kBlocked, 121, 122}) {
+    fx.world.maps[5].tiles[7][8] = blocked;  // the cell right of (8, 7)
+    Game& g = start();
+    const int presents = fx.host.presents;
+    tickHolding(g, {Key::Right});
+    EXPECT_EQ(fx.host.presents, presents) << blocked;
+    EXPECT_EQ(g.PosX, 8) << blocked;
+    EXPECT_EQ(g.LastMuki, 2);
+    EXPECT_EQ(g.EncountCnt, 20);
+    fx.game.reset();
+  }
 }
 
 TEST_F(FieldMode, WalkingOffAnEdgeLandsOnTheNeighboursFarEdgeCell) {
@@ -146,11 +152,18 @@ TEST_F(FieldMode, WalkingSpeedsSetTheFramesAndTheWaits) {
     const int presents = fx.host.presents;
     const int16_t ashi = g.Ashi;
     const double t0 = fx.host.now();
+    std::vector<double> shownAt;
+    fx.host.onPresent = [&](const plat::Surface&) { shownAt.push_back(fx.host.now() - t0); };
     tickHolding(g, {Key::Down});
+    fx.host.onPresent = nullptr;
     const double took = fx.host.now() - t0;
     EXPECT_EQ(fx.host.presents - presents, c.frames) << c.type;
     EXPECT_GE(took, c.frames / 60.0 + c.waits) << c.type;
     EXPECT_LT(took, c.frames / 60.0 + c.waits + 0.001) << c.type;
+    // Each frame is presented, then waited on: frame i shows after i presents and i - 1 waits.
+    ASSERT_EQ(int(shownAt.size()), c.frames) << c.type;
+    for (int i = 1; i <= c.frames; ++i)
+      EXPECT_NEAR(shownAt[size_t(i - 1)], i / 60.0 + (i - 1) * c.waits / c.frames, 0.0005) << c.type << ", frame " << i;
     EXPECT_EQ(g.Ashi, ashi) << c.type;
     EXPECT_EQ(g.PosY, 8);
     fx.game.reset();
@@ -158,20 +171,29 @@ TEST_F(FieldMode, WalkingSpeedsSetTheFramesAndTheWaits) {
 }
 
 TEST_F(FieldMode, SpaceExaminesTheGroundWhenNobodyAnswers) {
+  // Items 1 to 40 are searched, each with its own flag and bomb kind; 41 and later never.
+  fx.world.items[1] = {5, 8, 7, 4};
   fx.world.items[3] = {5, 8, 7, 2};
   fx.world.items[9] = {5, 8, 7, 6};
-  fx.world.items[44] = {5, 8, 7, 9};  // records past 40 are never found
+  fx.world.items[12] = {5, 8, 7, 3};  // taken: its flag is not 0 (below)
+  fx.world.items[13] = {5, 8, 7, 5};
+  fx.world.items[40] = {5, 8, 7, 9};
+  fx.world.items[41] = {5, 8, 7, 7};
+  fx.world.items[44] = {5, 8, 7, 7};
+  fx.world.items[5] = {5, 7, 8, 1};   // column and row the other way round
   Game& g = start();
+  g.IventFlag[12] = 2;
+  g.IventFlag[13] = -1;
   fx.confirmLines();
   fx.tapNow(Key::Space);
   Timer1_Timer(g);
-  EXPECT_EQ(fx.lines, (std::vector<std::string>{"zuは足元を調べた", "なんとライトボムを見つけた！",
-                                                 "なんとエネッセボムを見つけた！"}));
-  EXPECT_EQ(g.BombNum[2], 1);
-  EXPECT_EQ(g.BombNum[6], 1);
-  EXPECT_EQ(g.BombNum[9], 0);
-  EXPECT_EQ(g.IventFlag[3], 1);
-  EXPECT_EQ(g.IventFlag[9], 1);
+  EXPECT_EQ(fx.lines, (std::vector<std::string>{"zuは足元を調べた", "なんとウインドボムを見つけた！",
+                                                 "なんとライトボムを見つけた！", "なんとエネッセボムを見つけた！",
+                                                 "なんとdaviボムを見つけた！"}));
+  EXPECT_EQ((std::vector<int>(g.BombNum + 1, g.BombNum + 10)), (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 0, 1}));
+  for (int i : {1, 3, 9, 40}) EXPECT_EQ(g.IventFlag[i], 1) << i;
+  EXPECT_EQ((std::vector<int>{g.IventFlag[5], g.IventFlag[12], g.IventFlag[13], g.IventFlag[41]}),
+            (std::vector<int>{0, 2, -1, 0}));
   EXPECT_FALSE(g.form.Ap(1).visible());
   fx.lines.clear();
   fx.tapNow(Key::Space);

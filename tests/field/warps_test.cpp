@@ -47,15 +47,39 @@ TEST_F(Warps, AStepOntoEitherPointOfAPairMovesHerToTheOther) {
   Game& g = start();
   place(g, 6, 5, 6);
   const int presents = fx.host.presents;
+  const double t = fx.host.now();
   step(g, Key::Up);
   EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{7, 2, 2}));
   EXPECT_EQ(warpSounds(g), 1);
   EXPECT_EQ(fx.host.presents - presents, 2 + 23 + 1);  // the step, the wipe, the new place
+  // Each present takes a display refresh, and each step of the wipe waits 0.02 s more.
+  EXPECT_NEAR(fx.host.now() - t, (2 + 23 + 1) / 60.0 + 23 * 0.02, 0.001);
   EXPECT_EQ(g.LastMuki, 1);
   step(g, Key::Down);  // off the arrival point: nothing
   step(g, Key::Up);    // back onto point 4: to point 3
   EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{6, 5, 5}));
   EXPECT_EQ(warpSounds(g), 2);
+}
+
+TEST_F(Warps, TheFirstAndTheLastPairWarpBothWays) {
+  fx.world.warps[1] = {20, 3, 3};
+  fx.world.warps[2] = {21, 4, 4};
+  fx.world.warps[67] = {22, 5, 5};
+  fx.world.warps[68] = {23, 6, 6};
+  const struct {
+    int map, x, y;  // the point stepped onto from the cell below it
+    int toMap, toX, toY;
+  } cases[] = {{20, 3, 3, 21, 4, 4}, {21, 4, 4, 20, 3, 3}, {22, 5, 5, 23, 6, 6}, {23, 6, 6, 22, 5, 5}};
+  for (const auto& c : cases) {
+    Game& g = start();
+    place(g, c.map, c.x, c.y + 1);
+    step(g, Key::Up);
+    EXPECT_EQ((std::array<int, 3>{g.MapNo, g.PosX, g.PosY}), (std::array<int, 3>{c.toMap, c.toX, c.toY}))
+        << "from map " << c.map;
+    EXPECT_EQ(warpSounds(g), 1) << "from map " << c.map;
+    fx.game.reset();
+    fx.host.headlessSound().played.clear();
+  }
 }
 
 TEST_F(Warps, OnlyAStepOntoAPointWarpsNotStandingTurningOrScrollingOntoIt) {

@@ -176,7 +176,9 @@ TEST_F(MessageWindow, TheClosingWipeGrowsFromTheMiddleAndItsLastStepDrawsNothing
   Game& g = start();
   g.dd.ddClear(0, 0);
   std::vector<std::pair<int, int>> filledRows;  // first and last filled row of each step
+  std::vector<double> presentedAt;
   fx.host.onPresent = [&](const plat::Surface&) {
+    presentedAt.push_back(fx.host.now());
     const plat::Surface& back = *g.dd.surface(0);
     int first = -1, last = -1;
     for (int y = 0; y < back.height; ++y)
@@ -193,7 +195,12 @@ TEST_F(MessageWindow, TheClosingWipeGrowsFromTheMiddleAndItsLastStepDrawsNothing
   EXPECT_EQ(filledRows[21], std::make_pair(10, 449));
   EXPECT_EQ(filledRows[22], std::make_pair(10, 449));
   EXPECT_EQ(g.dd.surface(0)->at(500, 230), 0u);  // x runs 0..499
-  EXPECT_GT(fx.host.now() - t, 23 * (1 / 60.0 + 0.02));
+  // Each step is a present (one display refresh) and a wait of 0.02 s.
+  const double step = 1 / 60.0 + 0.02;
+  ASSERT_EQ(presentedAt.size(), 23u);
+  EXPECT_NEAR(presentedAt[0] - t, 1 / 60.0, 0.0001);
+  for (size_t k = 1; k < 23; ++k) EXPECT_NEAR(presentedAt[k] - presentedAt[k - 1], step, 0.0001) << k;
+  EXPECT_NEAR(fx.host.now() - presentedAt[22], 0.02, 0.0001);
 }
 
 }  // namespace
