@@ -1,17 +1,15 @@
 #include "draw/surface.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-#include <tuple>
 
 namespace plat {
 namespace {
 
 // The row loops below are written for the compiler to turn into vector instructions (this
 // library is built with -O3): no branch in the loop body, the key held in a register, and rows
-// that do not overlap. On x86-64 the busiest ones are built twice, for processors with 256-bit
-// vectors and for the rest, and the program picks one when it starts.
+// that do not overlap. On x86-64 they are built twice, for processors with 256-bit vectors and
+// for the rest, and the program picks one when it starts.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define WIDE_VECTORS_TOO __attribute__((target_clones("avx2", "default")))
 #else
@@ -36,8 +34,8 @@ inline void copyBlockKeyed(uint32_t* __restrict to, const uint32_t* __restrict f
   }
 }
 
-// A keyed copy of w x h pixels between rows `toStride` and `fromStride` pixels apart, blocks of
-// eight at a time; a tile, 32 wide, has a loop of its own.
+// The keyed copy: w x h pixels that are not `key`, between rows `toStride` and `fromStride`
+// pixels apart, blocks of eight at a time; a tile, 32 wide, has a loop of its own.
 WIDE_VECTORS_TOO void copyKeyed(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w,
                                 int h, uint32_t key) {
   if (w == 32) {
@@ -52,150 +50,19 @@ WIDE_VECTORS_TOO void copyKeyed(uint32_t* to, ptrdiff_t toStride, const uint32_t
   }
 }
 
-// n pixels set to `pixel`, written only when one differs; returns the bits in which any
-// differed (0: they were as they are).
-WIDE_VECTORS_TOO uint32_t fillPixelsNoting(uint32_t* __restrict to, size_t n, uint32_t pixel) {
-  uint32_t diff = 0;
-  for (size_t i = 0; i < n; ++i) diff |= to[i] ^ pixel;
-  if (diff) fillPixels(to, n, pixel);
-  return diff;
-}
+// Whether the 16 pixels from a and from b differ: the compiler makes a few wide loads of a
+// comparison of fixed size.
+inline bool blockDiffers(const uint32_t* a, const uint32_t* b) { return std::memcmp(a, b, 64) != 0; }
 
-// Bits 0 to h - 1 set: every one of h rows (h at most 64).
-constexpr uint64_t everyRow(int h) { return h == 64 ? ~uint64_t(0) : (uint64_t(1) << h) - 1; }
-
-// w x h pixels of `from` that are not `key` copied over `to`, h at most 64; with `under`, the
-// others become `fill` (a keyed copy onto a fill not yet written). Returns the rows whose pixels
-// may have changed, bit k for row k: onto the fill every row, for what was there before is not
-// read (a frame is drawn anew only where it differs from the one before).
-template <bool under, int W>
-inline uint64_t copyKeyedNoting(uint32_t* __restrict to, ptrdiff_t toStride, const uint32_t* __restrict from,
-                                ptrdiff_t fromStride, int w, int h, uint32_t key, uint32_t fill) {
-  if (W) w = W;
-  if (under) {
-    for (int row = 0; row < h; ++row, to += toStride, from += fromStride)
-      for (int i = 0; i < w; ++i) to[i] = from[i] == key ? fill : from[i];
-    return everyRow(h);
-  }
-  uint64_t changed = 0;
-  for (int row = 0; row < h; ++row, to += toStride, from += fromStride) {
-    uint32_t diff = 0;
-    for (int i = 0; i < w; ++i) {
-      const uint32_t p = from[i], old = to[i];
-      const uint32_t v = p == key ? old : p;
-      diff |= v ^ old;
-      to[i] = v;
-    }
-    if (diff) changed |= uint64_t(1) << row;
-  }
-  return changed;
-}
-
-template <bool under>
-WIDE_VECTORS_TOO uint64_t copyKeyedRectNoting(uint32_t* to, ptrdiff_t toStride, const uint32_t* from,
-                                              ptrdiff_t fromStride, int w, int h, uint32_t key, uint32_t fill) {
-  if (w == 32) return copyKeyedNoting<under, 32>(to, toStride, from, fromStride, w, h, key, fill);  // a tile
-  return copyKeyedNoting<under, 0>(to, toStride, from, fromStride, w, h, key, fill);
-}
-
-// Row y of a tracked surface: the pending fill written from its column on up to column `to`.
-void settleRow(const Surface& s, int y, int to) {
-  FrameRows& f = s.frame;
-  int& from = f.fillFrom[size_t(y)];
-  to = std::min(to, f.fillTo);
-  if (!f.filling || from >= to) return;
-  uint32_t* row = const_cast<uint32_t*>(s.pixels.data()) + size_t(y) * size_t(s.width);
-  if (fillPixelsNoting(row + from, size_t(to - from), f.fill)) f.mark(y, from, to, FrameRows::kChanged);
-  from = to;
-}
-
-// Before a drawing operation that keeps no account of its own on columns [x0, x1) of rows
-// [y, y + h) of a tracked surface: the fill there is written, and the columns count as
-// perhaps changed.
-void prepareRows(Surface& s, int x0, int y, int x1, int h) {
-  if (!s.frame.on) return;
-  for (int row = y; row < y + h; ++row) settleRow(s, row, x1);
-  s.frame.mark(y, y + h, x0, x1, FrameRows::kMaybeChanged);
-}
-
-// A keyed copy of w x h pixels onto a tracked surface at (x, y), noting what changes; with
-// `under`, onto the pending fill.
-template <bool under>
-void copyKeyedNotingRect(Surface& dst, int x, int y, int w, int h, const uint32_t* from, ptrdiff_t fromStride,
-                         uint32_t key) {
-  FrameRows& f = dst.frame;
-  for (int top = 0; top < h; top += 64) {
-    const int rows = std::min(64, h - top);
-    uint64_t changed = copyKeyedRectNoting<under>(&dst.pixels[size_t(y + top) * dst.width + x], dst.width,
-                                                  from + top * fromStride, fromStride, w, rows, key, f.fill);
-    if (changed == everyRow(rows))
-      f.mark(y + top, y + top + rows, x, x + w, FrameRows::kChanged);  // every row: the usual case
-    else
-      for (; changed; changed &= changed - 1) f.mark(y + top + std::countr_zero(changed), x, x + w, FrameRows::kChanged);
-  }
-}
-
-// A keyed copy onto a tracked surface, noting what changes: where the fill is still pending,
-// the copy writes the fill and the copied pixels in one pass.
-void copyKeyedTracked(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
-  FrameRows& f = dst.frame;
-  const uint32_t key = src.colorKey;
-  const uint32_t* from = &src.pixels[size_t(sy) * src.width + sx];
-  if (!f.filling) {
-    copyKeyedNotingRect<false>(dst, x, y, w, h, from, src.width, key);
-    return;
-  }
-  int* fillFrom = &f.fillFrom[size_t(y)];
-  auto lowestAndHighest = [&] {
-    int lo = fillFrom[0], hi = fillFrom[0];
-    for (int row = 1; row < h; ++row) {
-      lo = std::min(lo, fillFrom[row]);
-      hi = std::max(hi, fillFrom[row]);
-    }
-    return std::pair{lo, hi};
-  };
-  auto [lo, hi] = lowestAndHighest();
-  if (lo < x) {
-    for (int row = y; row < y + h; ++row) settleRow(dst, row, x);  // a gap before the copy gets the fill
-    std::tie(lo, hi) = lowestAndHighest();
-  }
-  // Most often every row is drawn up to x, and the fill lies under the whole rectangle (a row
-  // of tiles drawn from the left); or the whole rectangle is drawn already.
-  if (lo == x && hi == x && x + w <= f.fillTo) {
-    copyKeyedNotingRect<true>(dst, x, y, w, h, from, src.width, key);
-    std::fill(fillFrom, fillFrom + h, x + w);
-    return;
-  }
-  if (lo >= x + w) {
-    copyKeyedNotingRect<false>(dst, x, y, w, h, from, src.width, key);
-    return;
-  }
-  // Row by row: drawn already up to the pending fill, the fill, and past its right end.
-  for (int row = 0; row < h; ++row, from += src.width) {
-    int& start = f.fillFrom[size_t(y + row)];  // x or more, after the gap above
-    const int u0 = std::max(x, start), u1 = std::min(x + w, f.fillTo);
-    if (u0 >= u1) {
-      copyKeyedNotingRect<false>(dst, x, y + row, w, 1, from, 0, key);
-      continue;
-    }
-    if (u0 > x) copyKeyedNotingRect<false>(dst, x, y + row, u0 - x, 1, from, 0, key);
-    copyKeyedNotingRect<true>(dst, u0, y + row, u1 - u0, 1, from + (u0 - x), 0, key);
-    if (x + w > u1) copyKeyedNotingRect<false>(dst, u1, y + row, x + w - u1, 1, from + (u1 - x), 0, key);
-    start = u1;
-  }
-}
-
-// One row of a scaled copy: pixel i takes from[columns[i]]; with `keyed`, `key` is left out.
-void stretchRow(uint32_t* __restrict to, const uint32_t* __restrict from, const int* __restrict columns, int n,
-                bool keyed, uint32_t key) {
-  if (!keyed) {
-    for (int i = 0; i < n; ++i) to[i] = from[columns[i]];
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    const uint32_t p = from[columns[i]];
-    if (p != key) to[i] = p;
-  }
+// Of n pixels of a and b that differ somewhere: the first that differs and one past the last,
+// found 16 pixels at a time from either end.
+Span differingColumns(const uint32_t* a, const uint32_t* b, int n) {
+  int first = 0, end = n;
+  while (first + 16 <= n && !blockDiffers(a + first, b + first)) first += 16;
+  while (a[first] == b[first]) ++first;
+  while (end - 16 >= first && !blockDiffers(a + end - 16, b + end - 16)) end -= 16;
+  while (a[end - 1] == b[end - 1]) --end;
+  return {first, end};
 }
 
 // The first source step of each of n destination steps over a source span of `span`:
@@ -216,9 +83,17 @@ std::vector<int> sourceSteps(int n, int span) {
   return steps;
 }
 
-// Whether two w x h rectangles of one surface share a pixel.
-bool overlap(int x, int y, int sx, int sy, int w, int h) {
-  return x < sx + w && sx < x + w && y < sy + h && sy < y + h;
+// A copy of w x h pixels of src from (sx, sy), with src's key.
+Surface part(const Surface& src, int sx, int sy, int w, int h) {
+  Surface s(w, h);
+  copyRows(s.rows(), 0, 0, w, h, src.rows(), sx, sy);
+  s.colorKey = src.colorKey;
+  return s;
+}
+
+// Whether two rectangles of one surface share a pixel.
+bool overlap(int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
+  return x < sx + sw && sx < x + w && y < sy + sh && sy < y + h;
 }
 
 }  // namespace
@@ -237,33 +112,6 @@ Rect Rect::unite(const Rect& o) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Surface::trackFrames() {
-  frame.on = true;
-  frame.filling = false;
-  frame.fillFrom.assign(size_t(height), width);
-  markShown();
-  markAllChanged();
-}
-
-void Surface::settle() const {
-  if (frame.drawPending) frame.drawPending();
-  if (!frame.on || !frame.filling) return;
-  for (int y = 0; y < height; ++y) settleRow(*this, y, frame.fillTo);
-  frame.filling = false;
-}
-
-void Surface::markShown() const {
-  if (!frame.on) return;
-  frame.changed.assign(size_t(height), FrameRows::kSame);
-  frame.changedFrom.assign(size_t(height), width);
-  frame.changedTo.assign(size_t(height), 0);
-}
-
-void Surface::markAllChanged() const {
-  if (!frame.on) return;
-  frame.mark(0, height, 0, width, FrameRows::kMaybeChanged);
-}
-
 Surface surfaceFromBitmap(const IndexedBitmap& bmp) {
   Surface s(bmp.width, bmp.height);
   std::vector<uint32_t> lut(bmp.palette.size());
@@ -273,10 +121,8 @@ Surface surfaceFromBitmap(const IndexedBitmap& bmp) {
 }
 
 void copyRows(PixelRows dst, int x, int y, int w, int h, ConstPixelRows src, int sx, int sy) {
-  // Row by row from the top, each row as one move: the same result for overlapping rows of one
-  // surface as a copy through a row buffer.
   for (int row = 0; row < h; ++row)
-    std::memmove(dst.row(y + row) + x, src.row(sy + row) + sx, size_t(w) * sizeof(uint32_t));
+    std::memcpy(dst.row(y + row) + x, src.row(sy + row) + sx, size_t(w) * sizeof(uint32_t));
 }
 
 void fillRows(PixelRows dst, int x, int y, int w, int h, uint32_t pixel) {
@@ -288,95 +134,55 @@ void fillRows(PixelRows dst, int x, int y, int w, int h, uint32_t pixel) {
 }
 
 void copyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed) {
-  src.settle();
-  const bool sameSurface = &dst == &src && overlap(x, y, sx, sy, w, h);
-  if (dst.frame.on && keyed && !sameSurface) {
-    copyKeyedTracked(dst, x, y, w, h, src, sx, sy);
+  if (&dst == &src && overlap(x, y, w, h, sx, sy, w, h)) {
+    copyRect(dst, x, y, w, h, part(src, sx, sy, w, h), 0, 0, keyed);
     return;
   }
-  prepareRows(dst, x, y, x + w, h);
   if (!keyed) {
     copyRows(dst.rows(), x, y, w, h, src.rows(), sx, sy);
     return;
   }
-  const uint32_t key = src.colorKey;
-  if (sameSurface) {
-    // A surface drawn onto itself where the rectangles meet: pixel by pixel, left to right and
-    // top to bottom, so that what was just written is read again as before.
-    for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col) {
-        const uint32_t p = src.at(sx + col, sy + row);
-        if (p != key) dst.at(x + col, y + row) = p;
-      }
-    return;
-  }
-  copyKeyed(&dst.pixels[size_t(y) * dst.width + x], dst.width, &src.pixels[size_t(sy) * src.width + sx], src.width, w,
-            h, key);
+  copyKeyed(dst.row(y) + x, dst.width, src.row(sy) + sx, src.width, w, h, src.colorKey);
 }
 
 void stretchRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, int sw, int sh,
                  bool keyed) {
-  const bool sameSurface = &dst == &src;
-  if (w == sw && h == sh && !(sameSurface && overlap(x, y, sx, sy, w, h))) {
+  if (w == sw && h == sh) {
     copyRect(dst, x, y, w, h, src, sx, sy, keyed);  // one to one
     return;
   }
-  src.settle();
-  prepareRows(dst, x, y, x + w, h);
-  const std::vector<int> columns = sourceSteps(w, sw), rows = sourceSteps(h, sh);
-  const uint32_t key = src.colorKey;
-  if (sameSurface) {
-    // Drawn onto itself: pixel by pixel in order, so that what was just written is read again.
-    for (int row = 0; row < h; ++row)
-      for (int col = 0; col < w; ++col) {
-        const uint32_t p = src.at(sx + columns[size_t(col)], sy + rows[size_t(row)]);
-        if (!keyed || p != key) dst.at(x + col, y + row) = p;
-      }
+  if (&dst == &src && overlap(x, y, w, h, sx, sy, sw, sh)) {
+    stretchRect(dst, x, y, w, h, part(src, sx, sy, sw, sh), 0, 0, sw, sh, keyed);
     return;
   }
-  // A source row that makes several destination rows (an enlargement) is scaled once into
-  // `scaled`, and each of them is then a plain or keyed copy of that.
-  std::vector<uint32_t> scaled;
+  // Each source row is scaled once into `scaled` (an enlargement repeats it on several
+  // destination rows), which is then copied plain or keyed.
+  const std::vector<int> columns = sourceSteps(w, sw), rows = sourceSteps(h, sh);
+  std::vector<uint32_t> scaled(static_cast<size_t>(w));
   int scaledRow = -1;
   for (int row = 0; row < h; ++row) {
     const int sourceRow = rows[size_t(row)];
-    const uint32_t* from = &src.pixels[size_t(sy + sourceRow) * src.width + sx];
-    uint32_t* to = &dst.pixels[size_t(y + row) * dst.width + x];
-    const bool repeated = (row > 0 && rows[size_t(row) - 1] == sourceRow) ||
-                          (row + 1 < h && rows[size_t(row) + 1] == sourceRow);
-    if (!repeated) {
-      stretchRow(to, from, columns.data(), w, keyed, key);
-      continue;
-    }
-    if (scaledRow != sourceRow) {
-      scaled.resize(size_t(w));
-      stretchRow(scaled.data(), from, columns.data(), w, false, key);
+    if (sourceRow != scaledRow) {
+      const uint32_t* from = src.row(sy + sourceRow) + sx;
+      for (int i = 0; i < w; ++i) scaled[size_t(i)] = from[columns[size_t(i)]];
       scaledRow = sourceRow;
     }
+    uint32_t* to = dst.row(y + row) + x;
     if (keyed)
-      copyKeyed(to, 0, scaled.data(), 0, w, 1, key);
+      copyKeyed(to, 0, scaled.data(), 0, w, 1, src.colorKey);
     else
       std::memcpy(to, scaled.data(), size_t(w) * sizeof(uint32_t));
   }
 }
 
-void fillRect(Surface& dst, int x, int y, int w, int h, uint32_t pixel) {
-  prepareRows(dst, x, y, x + w, h);
-  fillRows(dst.rows(), x, y, w, h, pixel);
-}
+void fillRect(Surface& dst, int x, int y, int w, int h, uint32_t pixel) { fillRows(dst.rows(), x, y, w, h, pixel); }
 
-void deferFill(Surface& dst, const Rect& r, uint32_t pixel) {
-  if (!dst.frame.on) {
-    fillRect(dst, r.x, r.y, r.w, r.h, pixel);
-    return;
-  }
-  dst.settle();  // one fill pending at a time
-  FrameRows& f = dst.frame;
-  f.filling = true;
-  f.fill = pixel;
-  f.fillTo = r.x + r.w;
-  std::fill(f.fillFrom.begin(), f.fillFrom.end(), f.fillTo);  // nothing pending outside the rows
-  std::fill(f.fillFrom.begin() + r.y, f.fillFrom.begin() + r.y + r.h, r.x);
+Span copyChanges(uint32_t* kept, const uint32_t* drawing, int x0, int x1) {
+  const size_t n = size_t(x1 - x0);
+  if (std::memcmp(kept + x0, drawing + x0, n * sizeof(uint32_t)) == 0) return {};  // the usual case
+  const Span d = differingColumns(kept + x0, drawing + x0, int(n));
+  std::memcpy(kept + x0 + d.x0, drawing + x0 + d.x0, size_t(d.x1 - d.x0) * sizeof(uint32_t));
+  return {x0 + d.x0, x0 + d.x1};
 }
 
 }  // namespace plat

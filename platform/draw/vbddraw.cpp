@@ -11,9 +11,6 @@ int32_t VbDDraw::ddInit(int32_t /*window*/, int32_t width, int32_t height, int32
     failedStep = "Create Back Surface";
   } else if (target_.openDrawing(width, height, failedStep)) {
     backBuffer_ = std::make_unique<Surface>(width, height);
-    backBuffer_->trackFrames();
-    recording_ = std::make_unique<FrameRecording>(*backBuffer_);
-    versions_.assign(1, 0);
     return 1;
   }
   target_.drawingError("VbDDraw.Dll", "Error in " + failedStep);
@@ -22,10 +19,8 @@ int32_t VbDDraw::ddInit(int32_t /*window*/, int32_t width, int32_t height, int32
 
 int32_t VbDDraw::ddQuit() {
   if (backBuffer_) target_.closeDrawing();
-  recording_.reset();
   backBuffer_.reset();
   surfaces_.clear();
-  versions_.clear();
   return 1;
 }
 
@@ -36,7 +31,6 @@ int32_t VbDDraw::ddCreateSurfaceFromBitmap(const IndexedBitmap& bitmap) {
   auto s = std::make_unique<Surface>(surfaceFromBitmap(bitmap));
   s->colorKey = s->at(0, 0);
   surfaces_.push_back(std::move(s));
-  versions_.push_back(0);
   return int32_t(surfaces_.size());
 }
 
@@ -46,56 +40,9 @@ Surface* VbDDraw::find(int32_t handle) const {
   return surfaces_[size_t(handle) - 1].get();
 }
 
-const Surface* VbDDraw::surface(int32_t handle) const {
-  const Surface* s = find(handle);
-  if (s) s->settle();
-  return s;
-}
-
-Surface* VbDDraw::surface(int32_t handle) {
-  Surface* s = find(handle);
-  if (!s) return s;
-  // Whatever is written through it, the next frame is drawn whole and shown whole.
-  recording_->targetWrittenPast();
-  if (handle != 0) ++versions_[size_t(handle)];
-  s->settle();
-  backBuffer_->markAllChanged();
-  return s;
-}
-
-void VbDDraw::changing(int32_t handle) {
-  if (handle == 0) {
-    recording_->targetWrittenPast();
-    return;
-  }
-  recording_->sourceChanging(*find(handle));
-  ++versions_[size_t(handle)];
-}
-
-void VbDDraw::fill(int32_t handle, const Rect& r, uint32_t pixel) {
-  if (handle == 0) {
-    recording_->fill(r, pixel);
-    return;
-  }
-  changing(handle);
-  fillRect(*find(handle), r.x, r.y, r.w, r.h, pixel);
-}
-
-void VbDDraw::copy(int32_t dst, const Rect& r, int32_t src, int32_t sx, int32_t sy, bool keyed) {
-  const Surface& from = *find(src);
-  if (dst == 0) {
-    recording_->copy(r, from, versions_[size_t(src)], sx, sy, keyed);
-    return;
-  }
-  changing(dst);
-  copyRect(*find(dst), r.x, r.y, r.w, r.h, from, sx, sy, keyed);
-}
-
 int32_t VbDDraw::ddSetColorKey(int32_t handle, int32_t pixel) {
   Surface* s = find(handle);
   if (!s) return 0;
-  if (handle != 0) changing(handle);  // what is copied from it changes
-  if (pixel < 0) s->settle();
   s->colorKey = pixel < 0 ? s->at(0, 0) : uint32_t(pixel);
   return 1;
 }
@@ -103,10 +50,7 @@ int32_t VbDDraw::ddSetColorKey(int32_t handle, int32_t pixel) {
 int32_t VbDDraw::ddClear(int32_t handle, int32_t pixel) {
   Surface* s = find(handle);
   if (!s) return 0;
-  if (handle == 0)
-    recording_->clear(uint32_t(pixel));  // a new frame
-  else
-    fill(handle, {0, 0, s->width, s->height}, uint32_t(pixel));
+  fillRect(*s, 0, 0, s->width, s->height, uint32_t(pixel));
   return 1;
 }
 
@@ -116,7 +60,7 @@ int32_t VbDDraw::ddFillRect(int32_t handle, int32_t left, int32_t top, int32_t r
   if (!s) return 0;
   // No clipping: a rectangle that is not inside the surface (or is empty) draws nothing.
   if (right <= left || bottom <= top || !s->contains(left, top, right - left, bottom - top)) return 0;
-  fill(handle, {left, top, right - left, bottom - top}, uint32_t(pixel));
+  fillRect(*s, left, top, right - left, bottom - top, uint32_t(pixel));
   return 1;
 }
 
@@ -163,7 +107,7 @@ int32_t VbDDraw::ddSafeBltFast(int32_t dst, int32_t x, int32_t y, int32_t w, int
   if (w <= 0 || h <= 0) return 1;
   // 7. What is still outside either surface cannot be copied: the copy is refused.
   if (!d->contains(x, y, w, h) || !s->contains(sx, sy, w, h)) return 0;
-  copy(dst, {x, y, w, h}, src, sx, sy, useKey != 0);
+  copyRect(*d, x, y, w, h, *s, sx, sy, useKey != 0);
   return 1;
 }
 
@@ -175,11 +119,6 @@ int32_t VbDDraw::ddStretchBlt(int32_t dst, int32_t x, int32_t y, int32_t w, int3
   if (w == 0 || h == 0 || sw == 0 || sh == 0) return 1;  // an empty rectangle draws nothing
   // No clipping: rectangles that are not inside their surfaces are refused.
   if (!d->contains(x, y, w, h) || !s->contains(sx, sy, sw, sh)) return 0;
-  if (w == sw && h == sh && dst != src) {
-    copy(dst, {x, y, w, h}, src, sx, sy, useKey != 0);  // one to one
-    return 1;
-  }
-  changing(dst);
   stretchRect(*d, x, y, w, h, *s, sx, sy, sw, sh, useKey != 0);
   return 1;
 }
@@ -187,7 +126,6 @@ int32_t VbDDraw::ddStretchBlt(int32_t dst, int32_t x, int32_t y, int32_t w, int3
 int32_t VbDDraw::ddUpdateWindow(int32_t handle) {
   const Surface* s = find(handle);
   if (!s || !backBuffer_) return 0;
-  s->settle();
   target_.presentPicture(*s);
   return 1;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "bitmap/bitmap.h"
-#include "draw/frame_recording.h"
 #include "draw/surface.h"
 
 namespace plat {
@@ -56,25 +55,17 @@ class VbDDraw {
   // Presents the surface (0: the back buffer) in the window.
   int32_t ddUpdateWindow(int32_t surface);
 
-  // The surface of a handle (0: the back buffer), or null; its pixels as drawn. After the
-  // changeable one, the next frame is drawn and shown whole.
-  const Surface* surface(int32_t handle) const;
-  Surface* surface(int32_t handle);
+  // The surface of a handle (0: the back buffer), or null.
+  const Surface* surface(int32_t handle) const { return find(handle); }
+  Surface* surface(int32_t handle) { return find(handle); }
   bool started() const { return backBuffer_ != nullptr; }
 
  private:
   Surface* find(int32_t handle) const;
-  // Before a surface other than through the back buffer's frame is written.
-  void changing(int32_t handle);
-  // A fill or an unscaled copy, the rectangles inside their surfaces.
-  void fill(int32_t handle, const Rect& r, uint32_t pixel);
-  void copy(int32_t dst, const Rect& r, int32_t src, int32_t sx, int32_t sy, bool keyed);
 
   DrawTarget& target_;
   std::unique_ptr<Surface> backBuffer_;
-  std::unique_ptr<FrameRecording> recording_;       // of the back buffer's frames
   std::vector<std::unique_ptr<Surface>> surfaces_;  // handle k is surfaces_[k - 1]
-  std::vector<uint64_t> versions_;                  // how often each surface was written
 };
 
 }  // namespace plat

@@ -9,18 +9,11 @@
 
 namespace plat {
 
-// The columns [x0, x1) of one row.
-struct Span {
-  int x0, x1;
-  bool operator==(const Span&) const = default;
-};
-
 class Coverage {
  public:
   Coverage() = default;
   // The union of `rects`, each already inside the width x height picture.
   Coverage(const std::vector<Rect>& rects, int height);
-
 
   // Rows y0 to y1 - 1, which share their covered spans (left to right, apart from each other).
   struct Band {

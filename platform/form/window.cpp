@@ -79,7 +79,9 @@ Rect placeOf(const Control& c) { return {c.windowX(), c.windowY(), c.spec().widt
 
 }  // namespace
 
-Window::Window(Host& host, int width, int height) : host_(host), width_(width), height_(height) {}
+Window::Window(Host& host, int width, int height)
+    : host_(host), width_(width), height_(height), covered_({}, height), drawing_(width, height),
+      dirty_{0, 0, width, height} {}
 
 Window::~Window() = default;
 
@@ -97,23 +99,7 @@ TextRenderer& Window::text() {
   return *text_;
 }
 
-void Window::invalidate(const Control& c) {
-  dirty_ = true;
-  damage(placeOf(c));
-}
-
-void Window::damage(const Rect& r) {
-  const Rect d = r.intersect({0, 0, width_, height_});
-  if (d.empty()) return;
-  // Many small changes at once (a menu's lines hidden one by one) are drawn as one area.
-  if (damage_.size() >= 16) {
-    Rect all = d;
-    for (const Rect& o : damage_) all = all.unite(o);
-    damage_ = {all};
-    return;
-  }
-  damage_.push_back(d);
-}
+void Window::invalidate(const Control& c) { dirty_ = dirty_.unite(placeOf(c)); }
 
 void Window::pump() {
   while (auto m = host_.takeMessage()) {
@@ -127,7 +113,7 @@ void Window::pump() {
       for (const Control* b : buttons_) invalidate(*b);
     if (clicked && onClick) onClick(clicked->spec().index);
   }
-  if (dirty_) repaint();
+  if (!dirty_.empty()) repaint();
 }
 
 void Window::show() {
@@ -135,61 +121,33 @@ void Window::show() {
   host_.showWindow();
 }
 
-void Window::repaint() {
-  dirty_ = false;
-  compose(nullptr);
-  showPicture(false);
-}
-
-const Surface& Window::picture() {
-  const PixelRows out = compose(nullptr);
-  copy_ = Surface(width_, height_);
-  if (out.pixels) copyRows(copy_.rows(), 0, 0, width_, height_, out, 0, 0);
-  if (!controlsShown_) drawControls(copy_.rows(), {0, 0, width_, height_});
-  return copy_;
-}
+void Window::repaint() { showPicture(nullptr, false); }
 
 bool Window::openDrawing(int w, int h, std::string& failedStep) { return host_.openDisplay(w, h, failedStep); }
 
 void Window::closeDrawing() {
   host_.closeDisplay();
   // The window's drawing is black again until the next present.
-  drawingLost_ = true;
-  lastPresented_ = nullptr;
-  keptFrom_ = nullptr;
-  damageAll();
-  dirty_ = true;
+  presented_ = nullptr;
+  whole_ = true;
+  dirty_ = {0, 0, width_, height_};
 }
 
 void Window::presentPicture(const Surface& picture) {
   host_.waitForVerticalBlank();
-  const Surface* drawing = &picture;
-  if (picture.width != width_ || picture.height != height_) {
-    scaled_ = Surface(width_, height_);
-    stretchRect(scaled_, 0, 0, width_, height_, picture, 0, 0, picture.width, picture.height, false);
-    drawing = &scaled_;
-  }
-  lastPresented_ = drawing;
-  compose(drawing);
-  dirty_ = false;
-  showPicture(true);
+  presented_ = &picture;
+  showPicture(&fitted(picture), true);
 }
 
-void Window::showPicture(bool present) {
-  const Rect changed = changed_;
-  changed_ = {};
-  host_.show(present, changed);
+const Surface& Window::fitted(const Surface& picture) {
+  if (picture.width == width_ && picture.height == height_) return picture;
+  scaled_ = Surface(width_, height_);
+  stretchRect(scaled_, 0, 0, width_, height_, picture, 0, 0, picture.width, picture.height, false);
+  return scaled_;
 }
 
 void Window::drawingError(const std::string& title, const std::string& text) {
   host_.messageBox(title, text, BoxIcon::Error);
-}
-
-PixelRows Window::target() {
-  bool lost = false;
-  const PixelRows out = host_.windowPicture(width_, height_, lost);
-  if (lost || !out.pixels) drawingLost_ = true;
-  return out;
 }
 
 std::vector<Rect> Window::coveredRects() const {
@@ -215,105 +173,82 @@ bool Window::opaque(const Control& c) const {
   return false;
 }
 
-void Window::takeDrawing(PixelRows out, const Surface& drawing, const Coverage& covered, bool whole) {
-  // Only what changed (everything when the picture was lost): beside the controls into the host's
-  // picture, under them into the kept drawing. From frame to frame most rows of a field stay as
-  // they were, and the host's picture, which the display server reads, is costly memory to
-  // write. A drawing that keeps account of its rows tells which can have changed since the
-  // window last took it: the others are passed over, and those known to have changed are
-  // copied without comparing.
-  drawing.settle();
-  const bool marked = !whole && keptFrom_ == &drawing;
-  for (const Coverage::Band& band : covered.bands())
-    for (int y = band.y0; y < band.y1; ++y) {
-      int from = 0, to = width_;
-      const FrameRows::Row state = marked ? drawing.rowState(y, from, to) : FrameRows::kMaybeChanged;
-      if (state == FrameRows::kSame || from >= to) continue;
-      const bool compare = !whole && state == FrameRows::kMaybeChanged;
-      const uint32_t* row = drawing.pixels.data() + size_t(y) * size_t(drawing.width);
-      int changedFrom = to, changedTo = from;
-      auto take = [&](uint32_t* dst, int x0, int x1) {
-        const size_t bytes = size_t(x1 - x0) * sizeof(uint32_t);
-        if (dst + x0 == row + x0 || (compare && std::memcmp(dst + x0, row + x0, bytes) == 0)) return;
-        std::memcpy(dst + x0, row + x0, bytes);
-        changedFrom = std::min(changedFrom, x0);
-        changedTo = std::max(changedTo, x1);
-      };
-      if (drawingInPicture_) {
-        take(out.row(y), from, to);
-      } else {
-        forEachGap(band.spans, from, to, [&](int x0, int x1) { take(out.row(y), x0, x1); });
-        forEachCovered(band.spans, from, to, [&](int x0, int x1) {
-          take(drawing_.pixels.data() + size_t(y) * size_t(width_), x0, x1);
-        });
-      }
-      if (changedFrom < changedTo) changed_ = changed_.unite({changedFrom, y, changedTo - changedFrom, 1});
-    }
-  keptFrom_ = &drawing;
-  drawing.markShown();
+void Window::showPicture(const Surface* drawing, bool present) {
+  bool lost = false;
+  const PixelRows out = host_.windowPicture(width_, height_, lost);
+  if (!out.pixels) {  // the system holds no picture of the window now
+    whole_ = true;
+    host_.show(present, {});
+    return;
+  }
+  const Coverage now(coveredRects(), height_);
+  Rect changed;  // every pixel of the host's picture that changes
+  if (lost || whole_) {
+    // The last presented surface as it is now, or black before the first present.
+    if (!drawing && presented_) drawing = &fitted(*presented_);
+    changed = takeWhole(out, drawing);
+  } else {
+    changed = moveCoverage(out, now);
+    if (drawing) changed = changed.unite(takeChanges(out, *drawing, now));
+  }
+  covered_ = now;
+  changed = changed.unite(paintControls(out));
+  host_.show(present, changed);
 }
 
-PixelRows Window::compose(const Surface* drawing) {
-  const PixelRows out = target();
-  if (!out.pixels) return out;  // the system holds no picture of the window now
-  if (drawing_.width != width_ || drawing_.height != height_) {
-    drawing_ = Surface(width_, height_);
-    keptFrom_ = nullptr;
-  }
-  const bool showControls = host_.wantsPictures();
-  if (showControls != controlsShown_) damageAll();
-  const Coverage now(coveredRects(), height_);
-  // Controls shown: what they cover of the drawing is kept apart (beside them it is in the
-  // host's picture).
-  if (showControls && drawingInPicture_ && !drawingLost_)
-    copyRows(drawing_.rows(), 0, 0, width_, height_, out, 0, 0);
-  const PixelRows apart = drawing_.rows();
-  const bool coverageMoved = !(now == covered_);
-  for (int y = 0; y < height_ && coverageMoved; ++y) {
+Rect Window::takeWhole(PixelRows out, const Surface* drawing) {
+  drawing_ = drawing ? *drawing : Surface(width_, height_);
+  copyRows(out, 0, 0, width_, height_, drawing_.rows(), 0, 0);
+  whole_ = false;
+  dirty_ = {0, 0, width_, height_};
+  return dirty_;
+}
+
+Rect Window::moveCoverage(PixelRows out, const Coverage& now) {
+  Rect changed;
+  if (now == covered_) return changed;
+  for (int y = 0; y < height_; ++y) {
     // Where controls stood and stand no longer, the drawing shows again.
     forEachDifference(covered_.row(y), now.row(y), [&](int x0, int x1) {
-      std::memcpy(out.row(y) + x0, apart.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
-      changed_ = changed_.unite({x0, y, x1 - x0, 1});
+      copyRows(out, x0, y, x1 - x0, 1, drawing_.rows(), x0, y);
+      changed = changed.unite({x0, y, x1 - x0, 1});
     });
-    // Where controls stand now and did not, the drawing is kept before they are drawn over it.
-    if (showControls && !drawingInPicture_ && !drawingLost_)
-      forEachDifference(now.row(y), covered_.row(y), [&](int x0, int x1) {
-        std::memcpy(apart.row(y) + x0, out.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
-      });
+    // Where they stand now and did not, the drawing is kept apart, and the controls painted.
+    forEachDifference(now.row(y), covered_.row(y), [&](int x0, int x1) {
+      copyRows(drawing_.rows(), x0, y, x1 - x0, 1, out, x0, y);
+      dirty_ = dirty_.unite({x0, y, x1 - x0, 1});
+    });
   }
-  drawingInPicture_ = !showControls;
+  return changed;
+}
 
-  const bool whole = drawingLost_;
-  // A lost picture comes back with the last presented surface as it is now (black before any).
-  if (whole && !drawing) {
-    drawing = lastPresented_;
-    if (!drawing) {
-      std::fill(drawing_.pixels.begin(), drawing_.pixels.end(), 0u);
-      drawing = &drawing_;
+Rect Window::takeChanges(PixelRows out, const Surface& drawing, const Coverage& now) {
+  Rect changed;
+  for (const Coverage::Band& band : now.bands())
+    for (int y = band.y0; y < band.y1; ++y) {
+      forEachGap(band.spans, 0, width_, [&](int x0, int x1) {
+        const Span s = copyChanges(out.row(y), drawing.row(y), x0, x1);
+        if (!s.empty()) changed = changed.unite({s.x0, y, s.x1 - s.x0, 1});
+      });
+      forEachCovered(band.spans, 0, width_,
+                     [&](int x0, int x1) { copyChanges(drawing_.row(y), drawing.row(y), x0, x1); });
     }
-  }
-  if (drawing) {
-    takeDrawing(out, *drawing, now, whole);
-    // Controls that let the drawing show through are drawn again over the new one.
-    for (const Control* c : topLevel_)
-      if (c->visible() && !opaque(*c)) damage(placeOf(*c));
-  }
-  if (whole) damageAll();
-  drawingLost_ = false;
-  if (showControls)
-    for (const Rect& r : damage_) {
-      // The drawing under the controls first, for controls that let it show through.
-      for (int y = r.y; y < r.y + r.h; ++y)
-        forEachCovered(now.row(y), r.x, r.x + r.w, [&](int x0, int x1) {
-          std::memcpy(out.row(y) + x0, apart.row(y) + x0, size_t(x1 - x0) * sizeof(uint32_t));
-        });
-      drawControls(out, r);
-      changed_ = changed_.unite(r);
-    }
-  damage_.clear();
-  covered_ = now;
-  controlsShown_ = showControls;
-  return out;
+  // Controls that let the drawing show through are painted again over the new one.
+  for (const Control* c : topLevel_)
+    if (c->visible() && !opaque(*c)) dirty_ = dirty_.unite(placeOf(*c));
+  return changed;
+}
+
+Rect Window::paintControls(PixelRows out) {
+  const Rect r = dirty_.intersect({0, 0, width_, height_});
+  dirty_ = {};
+  if (r.empty() || !host_.wantsPictures()) return {};
+  // The drawing they cover first, for controls that let it show through.
+  for (int y = r.y; y < r.y + r.h; ++y)
+    forEachCovered(covered_.row(y), r.x, r.x + r.w,
+                   [&](int x0, int x1) { copyRows(out, x0, y, x1 - x0, 1, drawing_.rows(), x0, y); });
+  drawControls(out, r);
+  return r;
 }
 
 void Window::drawControls(PixelRows out, const Rect& r) {

@@ -1,9 +1,11 @@
 // The game's window: its controls, the drawn picture under them, and the message pump.
 // The window's picture is the last presented drawing with the visible controls in front. It is
-// kept up to date in place, in the host's own picture: a present writes the rows of the drawing
-// that changed, beside the controls, and a control is drawn again only where something about the
-// controls changed. What the controls cover of the drawing is kept apart, for a control that
-// hides or lets the drawing show through.
+// kept in place, in the host's own picture: beside the controls that picture holds the drawing,
+// and a present compares each row there with the new drawing and copies only the columns that
+// differ; what the controls cover of the drawing is kept apart, for a control that hides or lets
+// the drawing show through. A control is painted again only where a control changed. The host
+// is told the rectangle that holds every changed pixel, so that the display server takes only
+// that.
 #pragma once
 #include <functional>
 #include <memory>
@@ -38,12 +40,9 @@ class Window : public DrawTarget {
   // Brings the window's picture up to date and shows it now, without waiting for a vertical
   // blank.
   void repaint();
-  // Marks the place of control `c` as changed; the picture is shown again at the next pump.
+  // Marks the place of control `c` as dirty; the picture is shown again at the next pump.
   void invalidate(const Control& c);
 
-  // A copy of the window's picture as it is to be shown now: the last presented drawing with
-  // the visible controls in front (whether the host shows the controls or not).
-  const Surface& picture();
   int width() const { return width_; }
   int height() const { return height_; }
   Host& host() { return host_; }
@@ -55,20 +54,24 @@ class Window : public DrawTarget {
   void drawingError(const std::string& title, const std::string& text) override;
 
  private:
-  // Brings the host's picture up to date: with `drawing`, a newly presented one.
-  PixelRows compose(const Surface* drawing);
-  // The host's picture; notes when its pixels were lost.
-  PixelRows target();
-  // Has the host show its picture, with what changed in it since the last show.
-  void showPicture(bool present);
+  // Brings the host's picture up to date, with `drawing` newly presented (or none), and has the
+  // host show it.
+  void showPicture(const Surface* drawing, bool present);
+  // The presented surface at the window's size.
+  const Surface& fitted(const Surface& picture);
+  // The steps of bringing the host's picture up to date; each returns what it changed there.
+  // The drawing (black when none) whole, beside the controls and under them.
+  Rect takeWhole(PixelRows out, const Surface* drawing);
+  // From the controls' coverage of the last painting to `now`.
+  Rect moveCoverage(PixelRows out, const Coverage& now);
+  // A new drawing: in each row the columns that differ, beside the controls into the host's
+  // picture and under them into the kept drawing.
+  Rect takeChanges(PixelRows out, const Surface& drawing, const Coverage& now);
+  // The controls where they are dirty, over the drawing they cover.
+  Rect paintControls(PixelRows out);
   // Where the visible top-level controls stand, when the host shows controls.
   std::vector<Rect> coveredRects() const;
   bool opaque(const Control& c) const;
-  void damage(const Rect& r);
-  void damageAll() { damage({0, 0, width_, height_}); }
-  // Takes a newly presented drawing beside `covered` into `out` and under it into the kept
-  // drawing: what changed, or everything when `whole`.
-  void takeDrawing(PixelRows out, const Surface& drawing, const Coverage& covered, bool whole);
   // Draws every visible control, clipped to `r`, into `out`.
   void drawControls(PixelRows out, const Rect& r);
   void drawControl(PixelRows dst, const Control& c, int parentX, int parentY, const Rect& clip);
@@ -80,19 +83,13 @@ class Window : public DrawTarget {
   std::vector<Control*> topLevel_;
   std::vector<Control*> buttons_;  // in the order they were added, the tab order
   PushButtons pushButtons_{buttons_};
-  Surface drawing_;          // the last presented drawing (black before the first) where controls stand, while shown
-  bool drawingInPicture_ = false;  // the host's picture holds the drawing whole (it shows no controls)
-  Coverage covered_;         // where controls stood at the last composing
-  bool controlsShown_ = false;  // whether the host showed controls at the last composing
-  std::vector<Rect> damage_;    // where controls changed since the last composing
-  Rect changed_;                // the pixels of the host's picture written since its last show
-  bool drawingLost_ = true;     // the picture's drawing is to be put in anew (black before the first present)
-  const Surface* lastPresented_ = nullptr;  // what the last present showed, while it lives
-  const Surface* keptFrom_ = nullptr;       // the surface the window's drawing was last taken from
-  Surface scaled_;           // a presented surface of another size, scaled to the window
-  Surface copy_;             // what picture() returns
+  Coverage covered_;        // where the controls stood when the host's picture was last painted
+  Surface drawing_;         // under `covered_`: the last presented drawing
+  Rect dirty_;              // where the controls are to be painted again
+  bool whole_ = true;       // the host's picture is to be painted whole
+  const Surface* presented_ = nullptr;  // what the last present showed, while the drawing lasts
+  Surface scaled_;          // a presented surface of another size, scaled to the window
   std::unique_ptr<TextRenderer> text_;
-  bool dirty_ = true;
 };
 
 }  // namespace plat

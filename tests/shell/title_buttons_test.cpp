@@ -23,11 +23,13 @@ class TitleButtons : public ::testing::Test {
   // A fresh title, with or without a saved game to continue.
   void title(bool savedGame) {
     fixture = std::make_unique<GameFixture>();
+    host().composePictures = true;  // the buttons are looked at in the shown picture
     if (savedGame) fixture->world.save = {12, 28, 21, 17, 20, kSavedMap, 4, 5, 0};
     fixture->world.save.resize(98);
     g = &fixture->loadTitle();
-    g->window.onClick = [this](int index) { Command1_Click(*g, index); };  // as the run loop has it
-    host().composePictures = true;
+    // As the run loop has it.
+    g->window.onClick = [this](int index) { Command1_Click(*g, index); };
+    g->window.show();
   }
   plat::HeadlessHost& host() { return fixture->host; }
 
@@ -55,7 +57,7 @@ class TitleButtons : public ::testing::Test {
     g->window.pump();
   }
 
-  uint32_t pixel(int x, int y) { return g->window.picture().pixels[size_t(y) * kScreenWidth + size_t(x)]; }
+  uint32_t pixel(int x, int y) { return host().lastShown().at(x, y); }
   // The button whose dotted focus frame shows (a dot four pixels inside its top-left corner).
   int focusMark() {
     int marked = -1;
