@@ -1,6 +1,7 @@
 // The drawing library the game draws through: surfaces named by 32-bit handles, 0 the back
 // buffer; unscaled copies with the game's clipping rule, scaled copies and fills that refuse
 // a rectangle outside the surface, and a present that shows the back buffer in the window.
+// Every operation has drawn its pixels when it returns.
 #pragma once
 #include <cstdint>
 #include <memory>

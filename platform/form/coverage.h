@@ -11,7 +11,6 @@ namespace plat {
 
 class Coverage {
  public:
-  Coverage() = default;
   // The union of `rects`, each already inside the width x height picture.
   Coverage(const std::vector<Rect>& rects, int height);
 
