@@ -78,13 +78,14 @@ constexpr uint32_t pixelOf(uint8_t r, uint8_t g, uint8_t b) { return (uint32_t(r
 Surface surfaceFromBitmap(const IndexedBitmap& bmp);
 
 // The operations below take rectangles that the caller has made sure lie inside their rows.
-// A surface drawn onto itself reads its source rectangle whole before it writes a pixel.
 
-// Copies w x h pixels from (sx, sy) of src to (x, y) of dst.
+// Copies w x h pixels from (sx, sy) of src to (x, y) of dst, two rectangles that share no pixel.
 void copyRows(PixelRows dst, int x, int y, int w, int h, ConstPixelRows src, int sx, int sy);
 // Fills a rectangle.
 void fillRows(PixelRows dst, int x, int y, int w, int h, uint32_t pixel);
 
+// The two below read the source rectangle whole before they write a pixel, also where a surface
+// is drawn onto itself.
 // Copies w x h pixels from (sx, sy) of src to (x, y) of dst; with `keyed`, src's key is skipped.
 void copyRect(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, bool keyed);
 // Nearest-pixel scaled copy of src (sx, sy, sw, sh) onto dst (x, y, w, h): destination pixel

@@ -224,15 +224,16 @@ Rect Window::moveCoverage(PixelRows out, const Coverage& now) {
 
 Rect Window::takeChanges(PixelRows out, const Surface& drawing, const Coverage& now) {
   Rect changed;
-  for (const Coverage::Band& band : now.bands())
-    for (int y = band.y0; y < band.y1; ++y) {
+  for (const Coverage::Band& band : now.bands()) {
+    for (int y = band.y0; y < band.y1; ++y)
       forEachGap(band.spans, 0, width_, [&](int x0, int x1) {
         const Span s = copyChanges(out.row(y), drawing.row(y), x0, x1);
         if (!s.empty()) changed = changed.unite({s.x0, y, s.x1 - s.x0, 1});
       });
-      forEachCovered(band.spans, 0, width_,
-                     [&](int x0, int x1) { copyChanges(drawing_.row(y), drawing.row(y), x0, x1); });
-    }
+    forEachCovered(band.spans, 0, width_, [&](int x0, int x1) {
+      copyRows(drawing_.rows(), x0, band.y0, x1 - x0, band.y1 - band.y0, drawing.rows(), x0, band.y0);
+    });
+  }
   // Controls that let the drawing show through are painted again over the new one.
   for (const Control* c : topLevel_)
     if (c->visible() && !opaque(*c)) dirty_ = dirty_.unite(placeOf(*c));

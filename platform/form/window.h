@@ -64,8 +64,8 @@ class Window : public DrawTarget {
   Rect takeWhole(PixelRows out, const Surface* drawing);
   // From the controls' coverage of the last painting to `now`.
   Rect moveCoverage(PixelRows out, const Coverage& now);
-  // A new drawing: in each row the columns that differ, beside the controls into the host's
-  // picture and under them into the kept drawing.
+  // A new drawing: beside the controls, in each row the columns that differ, into the host's
+  // picture; under them all of it, into the kept drawing.
   Rect takeChanges(PixelRows out, const Surface& drawing, const Coverage& now);
   // The controls where they are dirty, over the drawing they cover.
   Rect paintControls(PixelRows out);
