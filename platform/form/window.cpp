@@ -184,7 +184,8 @@ void Window::showPicture(const Surface* drawing, bool present) {
   const Coverage now(coveredRects(), height_);
   Rect changed;  // every pixel of the host's picture that changes
   if (lost || whole_) {
-    // The last presented surface as it is now, or black before the first present.
+    // A picture the host made anew, or the first after the drawing closed: the last presented
+    // surface as it is now, or black before the first present.
     if (!drawing && presented_) drawing = &fitted(*presented_);
     changed = takeWhole(out, drawing);
   } else {
