@@ -77,11 +77,18 @@ void drawButton(PixelRows dst, TextRenderer& text, const Control& c, int x, int 
 // The place of a control in the window's client area.
 Rect placeOf(const Control& c) { return {c.windowX(), c.windowY(), c.spec().width, c.spec().height}; }
 
+// Copies `r` of the drawing, or black where there is none, into `out`.
+void putDrawing(PixelRows out, const Surface* drawing, const Rect& r) {
+  if (drawing)
+    copyRows(out, r.x, r.y, r.w, r.h, drawing->rows(), r.x, r.y);
+  else
+    fillRows(out, r.x, r.y, r.w, r.h, 0);
+}
+
 }  // namespace
 
 Window::Window(Host& host, int width, int height)
-    : host_(host), width_(width), height_(height), covered_({}, height), drawing_(width, height),
-      dirty_{0, 0, width, height} {}
+    : host_(host), width_(width), height_(height), covered_({}, height), dirty_{0, 0, width, height} {}
 
 Window::~Window() = default;
 
@@ -121,7 +128,7 @@ void Window::show() {
   host_.showWindow();
 }
 
-void Window::repaint() { showPicture(nullptr, false); }
+void Window::repaint() { showPicture(false); }
 
 bool Window::openDrawing(int w, int h, std::string& failedStep) { return host_.openDisplay(w, h, failedStep); }
 
@@ -136,7 +143,7 @@ void Window::closeDrawing() {
 void Window::presentPicture(const Surface& picture) {
   host_.waitForVerticalBlank();
   presented_ = &picture;
-  showPicture(&fitted(picture), true);
+  showPicture(true);
 }
 
 const Surface& Window::fitted(const Surface& picture) {
@@ -173,7 +180,7 @@ bool Window::opaque(const Control& c) const {
   return false;
 }
 
-void Window::showPicture(const Surface* drawing, bool present) {
+void Window::showPicture(bool present) {
   bool lost = false;
   const PixelRows out = host_.windowPicture(width_, height_, lost);
   if (!out.pixels) {  // the system holds no picture of the window now
@@ -181,74 +188,63 @@ void Window::showPicture(const Surface* drawing, bool present) {
     host_.show(present, {});
     return;
   }
+  // The presented surface as it is now; none before the first present or after the drawing
+  // closed, and the window is black.
+  const Surface* drawing = presented_ ? &fitted(*presented_) : nullptr;
   const Coverage now(coveredRects(), height_);
   Rect changed;  // every pixel of the host's picture that changes
   if (lost || whole_) {
-    // A picture the host made anew, or the first after the drawing closed: the last presented
-    // surface as it is now, or black before the first present.
-    if (!drawing && presented_) drawing = &fitted(*presented_);
-    changed = takeWhole(out, drawing);
+    // A picture the host made anew, or the first after the drawing closed.
+    putDrawing(out, drawing, {0, 0, width_, height_});
+    changed = dirty_ = {0, 0, width_, height_};
+    whole_ = false;
   } else {
-    changed = moveCoverage(out, now);
-    if (drawing) changed = changed.unite(takeChanges(out, *drawing, now));
+    changed = moveCoverage(out, drawing, now);
+    if (present) changed = changed.unite(takeChanges(out, *drawing, now));
   }
   covered_ = now;
-  changed = changed.unite(paintControls(out));
+  changed = changed.unite(paintControls(out, drawing));
   host_.show(present, changed);
 }
 
-Rect Window::takeWhole(PixelRows out, const Surface* drawing) {
-  drawing_ = drawing ? *drawing : Surface(width_, height_);
-  copyRows(out, 0, 0, width_, height_, drawing_.rows(), 0, 0);
-  whole_ = false;
-  dirty_ = {0, 0, width_, height_};
-  return dirty_;
-}
-
-Rect Window::moveCoverage(PixelRows out, const Coverage& now) {
+Rect Window::moveCoverage(PixelRows out, const Surface* drawing, const Coverage& now) {
   Rect changed;
   if (now == covered_) return changed;
   for (int y = 0; y < height_; ++y) {
-    // Where controls stood and stand no longer, the drawing shows again.
+    // Where controls stood and stand no longer, the drawing shows.
     forEachDifference(covered_.row(y), now.row(y), [&](int x0, int x1) {
-      copyRows(out, x0, y, x1 - x0, 1, drawing_.rows(), x0, y);
+      putDrawing(out, drawing, {x0, y, x1 - x0, 1});
       changed = changed.unite({x0, y, x1 - x0, 1});
     });
-    // Where they stand now and did not, the drawing is kept apart, and the controls painted.
-    forEachDifference(now.row(y), covered_.row(y), [&](int x0, int x1) {
-      copyRows(drawing_.rows(), x0, y, x1 - x0, 1, out, x0, y);
-      dirty_ = dirty_.unite({x0, y, x1 - x0, 1});
-    });
+    // Where they stand now and did not, they are painted.
+    forEachDifference(now.row(y), covered_.row(y),
+                      [&](int x0, int x1) { dirty_ = dirty_.unite({x0, y, x1 - x0, 1}); });
   }
   return changed;
 }
 
 Rect Window::takeChanges(PixelRows out, const Surface& drawing, const Coverage& now) {
   Rect changed;
-  for (const Coverage::Band& band : now.bands()) {
+  for (const Coverage::Band& band : now.bands())
     for (int y = band.y0; y < band.y1; ++y)
       forEachGap(band.spans, 0, width_, [&](int x0, int x1) {
         const Span s = copyChanges(out.row(y), drawing.row(y), x0, x1);
         if (!s.empty()) changed = changed.unite({s.x0, y, s.x1 - s.x0, 1});
       });
-    forEachCovered(band.spans, 0, width_, [&](int x0, int x1) {
-      copyRows(drawing_.rows(), x0, band.y0, x1 - x0, band.y1 - band.y0, drawing.rows(), x0, band.y0);
-    });
-  }
   // Controls that let the drawing show through are painted again over the new one.
   for (const Control* c : topLevel_)
     if (c->visible() && !opaque(*c)) dirty_ = dirty_.unite(placeOf(*c));
   return changed;
 }
 
-Rect Window::paintControls(PixelRows out) {
+Rect Window::paintControls(PixelRows out, const Surface* drawing) {
   const Rect r = dirty_.intersect({0, 0, width_, height_});
   dirty_ = {};
   if (r.empty() || !host_.wantsPictures()) return {};
-  // The drawing they cover first, for controls that let it show through.
+  // The drawing they stand over first, for controls that let it show through.
   for (int y = r.y; y < r.y + r.h; ++y)
     forEachCovered(covered_.row(y), r.x, r.x + r.w,
-                   [&](int x0, int x1) { copyRows(out, x0, y, x1 - x0, 1, drawing_.rows(), x0, y); });
+                   [&](int x0, int x1) { putDrawing(out, drawing, {x0, y, x1 - x0, 1}); });
   drawControls(out, r);
   return r;
 }

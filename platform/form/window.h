@@ -1,11 +1,12 @@
 // The game's window: its controls, the drawn picture under them, and the message pump.
-// The window's picture is the last presented drawing with the visible controls in front. It is
-// kept in place, in the host's own picture: beside the controls that picture holds the drawing,
-// and a present compares each row there with the new drawing and copies only the columns that
-// differ; what the controls cover of the drawing is kept apart, for a control that hides or lets
-// the drawing show through. A control is painted again only where a control changed. The host
-// is told the rectangle that holds every changed pixel, so that the display server takes only
-// that.
+// The window's picture is the presented drawing with the visible controls in front. It is kept
+// in place, in the host's own picture: beside the controls that picture holds the drawing as
+// last presented, and a present compares each row there with the new drawing and copies only
+// the columns that differ. Where a control leaves the drawing to show, or lets it show through,
+// the window takes it from the presented surface as it is then, as the drawing library repaints
+// a window from its back buffer. A control is painted again only where a control changed. The
+// host is told the rectangle that holds every changed pixel, so that the display server takes
+// only that.
 #pragma once
 #include <functional>
 #include <memory>
@@ -54,21 +55,18 @@ class Window : public DrawTarget {
   void drawingError(const std::string& title, const std::string& text) override;
 
  private:
-  // Brings the host's picture up to date, with `drawing` newly presented (or none), and has the
-  // host show it.
-  void showPicture(const Surface* drawing, bool present);
+  // Brings the host's picture up to date, with a newly presented drawing or for a repaint, and
+  // has the host show it.
+  void showPicture(bool present);
   // The presented surface at the window's size.
   const Surface& fitted(const Surface& picture);
   // The steps of bringing the host's picture up to date; each returns what it changed there.
-  // The drawing (black when none) whole, beside the controls and under them.
-  Rect takeWhole(PixelRows out, const Surface* drawing);
   // From the controls' coverage of the last painting to `now`.
-  Rect moveCoverage(PixelRows out, const Coverage& now);
-  // A new drawing: beside the controls, in each row the columns that differ, into the host's
-  // picture; under them all of it, into the kept drawing.
+  Rect moveCoverage(PixelRows out, const Surface* drawing, const Coverage& now);
+  // A new drawing: beside the controls, in each row the columns that differ.
   Rect takeChanges(PixelRows out, const Surface& drawing, const Coverage& now);
-  // The controls where they are dirty, over the drawing they cover.
-  Rect paintControls(PixelRows out);
+  // The controls where they are dirty, over the drawing they stand over.
+  Rect paintControls(PixelRows out, const Surface* drawing);
   // Where the visible top-level controls stand, when the host shows controls.
   std::vector<Rect> coveredRects() const;
   bool opaque(const Control& c) const;
@@ -84,7 +82,6 @@ class Window : public DrawTarget {
   std::vector<Control*> buttons_;  // in the order they were added, the tab order
   PushButtons pushButtons_{buttons_};
   Coverage covered_;        // where the controls stood when the host's picture was last painted
-  Surface drawing_;         // under `covered_`: the last presented drawing
   Rect dirty_;              // where the controls are to be painted again
   bool whole_ = true;       // the host's picture is to be painted whole
   const Surface* presented_ = nullptr;  // what the last present showed, while the drawing lasts

@@ -3,6 +3,7 @@
 // small part or nothing, and controls shown and hidden, texts written and buttons greyed in any
 // order, the two windows agree pixel for pixel, beside the controls the picture is the drawing,
 // and every pixel that changed from one show to the next lies in what the host was told changed.
+// Where a control leaves the drawing to show, it shows as the presented surface is then.
 #include "form/window.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +165,6 @@ TEST_F(WindowPicture, KeptInPlaceItIsTheDrawingWithTheControlsInFrontAndTellsEve
         break;
       }
       default:
-        // Drawn on without a present: nothing of it shows.
-        fillRect(drawing, int(rng() % (kW - 8)), int(rng() % (kH - 8)), 8, 8, 0x00FF00);
         c.window.repaint();
         break;
     }
@@ -204,6 +203,27 @@ TEST_F(WindowPicture, AHostThatShowsNoControlsGetsTheDrawingAlone) {
   host.composePictures = false;
   c.window.repaint();
   EXPECT_EQ(host.lastShown().pixels, drawing.pixels);
+}
+
+TEST_F(WindowPicture, WhereAControlLeavesTheDrawingShowsAsItIsThenAndElsewhereAsPresented) {
+  // As the drawing library repaints a window from its back buffer: drawn on since the present,
+  // the place a hidden control leaves shows the new drawing, the rest the presented one.
+  CheckingHost host;
+  Controls c(host, panel, cursor, small);
+  Surface drawing = Noise(rng, kW, kH);
+  c.window.presentPicture(drawing);
+  const Surface presented = drawing;
+  copyRect(drawing, 0, 0, kW, kH, Noise(rng, kW, kH), 0, 0, false);
+  c.all[9]->hide();  // the picture smaller than its place, at (20, 10), 50 x 40
+  c.window.repaint();
+  const Surface& shown = host.lastShown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      if (c.covered(x, y)) continue;
+      const bool left = x >= 20 && x < 70 && y >= 10 && y < 50;
+      ASSERT_EQ(shown.at(x, y), (left ? drawing : presented).at(x, y)) << "(" << x << ", " << y << ")";
+    }
+  EXPECT_EQ(host.fault, "");
 }
 
 TEST_F(WindowPicture, APictureTheSystemLostIsPaintedWholeFromThePresentedSurfaceAsItIsNow) {
