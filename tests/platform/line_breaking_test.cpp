@@ -106,11 +106,12 @@ TEST(TextBox, BreaksItsTextAtTheWrapWidth) {
     window.add(nullptr, {.kind = ControlKind::TextBox, .width = boxWidth, .height = 3 * rowHeight, .text = line,
                          .font = kFont, .multiline = true});
     window.repaint();
+    const Surface& shown = host.lastShown();
     int rows = 0;
     for (int row = 0; row < 3; ++row) {
       bool lit = false;
       for (int y = row * rowHeight; y < (row + 1) * rowHeight; ++y)
-        for (int x = 0; x < boxWidth; ++x) lit = lit || window.picture().at(x, y) != 0;
+        for (int x = 0; x < boxWidth; ++x) lit = lit || shown.at(x, y) != 0;
       rows += lit;
     }
     return rows;
