@@ -93,6 +93,13 @@ class Controls {
                                 .text = "ボタン", .font = {12, true}}));
   }
 
+  // The states the controls are made in.
+  std::vector<State> madeStates() const {
+    std::vector<State> states(all.size());
+    for (size_t k = 0; k < all.size(); ++k) states[k].text = all[k]->text();
+    return states;
+  }
+
   void apply(size_t k, const State& s) {
     all[k]->setVisible(s.visible);
     all[k]->setEnabled(s.enabled);
@@ -131,8 +138,7 @@ class WindowPicture : public ::testing::Test {
 TEST_F(WindowPicture, KeptInPlaceItIsTheDrawingWithTheControlsInFrontAndTellsEveryChange) {
   CheckingHost host;
   Controls c(host, panel, cursor, small);
-  std::vector<State> states(c.all.size());
-  for (size_t k = 0; k < c.all.size(); ++k) states[k].text = c.all[k]->text();
+  std::vector<State> states = c.madeStates();
   Surface drawing(kW, kH);  // black until the first present
   Surface presented = drawing;  // what the last present showed
   const char* const texts[] = {"一", "ＡＢＯＵＴ", "zuは足元を調べた", "12345", "長い行がここで折り返されるかどうか"};
@@ -194,8 +200,7 @@ TEST_F(WindowPicture, AHostThatShowsNoControlsGetsTheDrawingAlone) {
   c.window.repaint();
   EXPECT_EQ(host.lastShown().pixels, drawing.pixels);
   // Once the host wants the controls it shows them, and without them the drawing again.
-  std::vector<State> states(c.all.size());
-  for (size_t k = 0; k < c.all.size(); ++k) states[k].text = c.all[k]->text();
+  std::vector<State> states = c.madeStates();
   states[7].visible = false;
   host.composePictures = true;
   c.window.repaint();
@@ -229,8 +234,7 @@ TEST_F(WindowPicture, WhereAControlLeavesTheDrawingShowsAsItIsThenAndElsewhereAs
 TEST_F(WindowPicture, APictureTheSystemLostIsPaintedWholeFromThePresentedSurfaceAsItIsNow) {
   CheckingHost host;
   Controls c(host, panel, cursor, small);
-  std::vector<State> states(c.all.size());
-  for (size_t k = 0; k < c.all.size(); ++k) states[k].text = c.all[k]->text();
+  std::vector<State> states = c.madeStates();
   Surface drawing = Noise(rng, kW, kH);
   c.window.presentPicture(drawing);
   copyRect(drawing, 0, 0, kW, kH, Noise(rng, kW, kH), 0, 0, false);
@@ -243,8 +247,7 @@ TEST_F(WindowPicture, APictureTheSystemLostIsPaintedWholeFromThePresentedSurface
 TEST_F(WindowPicture, AfterTheDrawingClosesTheWindowShowsBlackUnderItsControls) {
   CheckingHost host;
   Controls c(host, panel, cursor, small);
-  std::vector<State> states(c.all.size());
-  for (size_t k = 0; k < c.all.size(); ++k) states[k].text = c.all[k]->text();
+  std::vector<State> states = c.madeStates();
   c.window.presentPicture(Noise(rng, kW, kH));
   c.window.closeDrawing();
   c.window.pump();
