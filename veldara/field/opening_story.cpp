@@ -3,7 +3,7 @@
 #include "field/field_drawing.h"
 #include "field/town.h"
 #include "shell/message_window.h"
-#include "shell/startup.h"
+#include "shell/title_picture.h"
 #include "shell/waits.h"
 
 namespace veldara {

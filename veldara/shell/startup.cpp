@@ -13,6 +13,7 @@
 #include "shell/message_window.h"
 #include "shell/save_file.h"
 #include "shell/shutdown.h"
+#include "shell/title_picture.h"
 #include "shell/vb_dsound.h"
 #include "shell/world_files.h"
 
@@ -63,12 +64,6 @@ void SetUpGame(Game& g) {
 }
 
 }  // namespace
-
-void HideTitlePicture(Game& g) {
-  g.form.Image2().hide();
-  g.form.Image2().Refresh();
-  g.window.pump();
-}
 
 void StartupFailure(Game& g, const std::string& message) {
   std::fprintf(stderr, "veldara: %s\n", message.c_str());

@@ -13,8 +13,6 @@ void Command1_Click(Game& g, int index);
 void Start(Game& g);
 // The saved game, with the values read at start-up.
 void LoadStart(Game& g);
-// Hides the title picture and has the window repainted at once; pumps once.
-void HideTitlePicture(Game& g);
 // Reads the keys once each so that presses made during the start do not act later.
 void WIven(Game& g);
 // Ends the start-up with an error box and a line on stderr; nothing is written.
