@@ -13,8 +13,8 @@
 
 #include "field/field_drawing.h"
 #include "headless/headless_host.h"
+#include "program/startup.h"
 #include "sdl/sdl_host.h"
-#include "shell/startup.h"
 #include "shell/waits.h"
 #include "test_world.h"
 

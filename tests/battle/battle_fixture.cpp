@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "program/run.h"
 #include "shell/random.h"
-#include "shell/run.h"
 
 namespace veldara::test {
 

@@ -10,9 +10,9 @@
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
 #include "field/story_cells.h"
+#include "program/run.h"
 #include "seen_log.h"
 #include "shell/input.h"
-#include "shell/run.h"
 
 namespace veldara {
 namespace {

@@ -6,7 +6,7 @@
 #include "battle/battle_scene.h"
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
-#include "shell/run.h"
+#include "program/run.h"
 
 namespace veldara {
 namespace {

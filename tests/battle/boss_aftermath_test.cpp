@@ -7,8 +7,8 @@
 #include "field/field_drawing.h"
 #include "field/story_cells.h"
 #include "field/story_map_changes.h"
+#include "program/run.h"
 #include "seen_log.h"
-#include "shell/run.h"
 
 namespace veldara {
 namespace {

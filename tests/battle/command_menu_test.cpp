@@ -3,8 +3,8 @@
 #include "battle/battle_start.h"
 
 #include "battle_fixture.h"
+#include "program/run.h"
 #include "shell/input.h"
-#include "shell/run.h"
 
 namespace veldara {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle_fixture.h"
-#include "shell/input.h"
-#include "shell/run.h"
-#include "shell/waits.h"
 #include "battle/battle_scene.h"
+#include "battle_fixture.h"
+#include "program/run.h"
+#include "shell/input.h"
+#include "shell/waits.h"
 
 namespace veldara {
 namespace {

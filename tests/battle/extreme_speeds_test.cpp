@@ -5,7 +5,7 @@
 
 #include "battle/battle_rules.h"
 #include "battle_fixture.h"
-#include "shell/run.h"
+#include "program/run.h"
 
 namespace veldara {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
+#include "program/run.h"
 #include "shell/input.h"
 #include "shell/random.h"
-#include "shell/run.h"
 
 namespace veldara {
 namespace {

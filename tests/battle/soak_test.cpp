@@ -9,8 +9,8 @@
 #include "battle/battle_start.h"
 #include "battle_fixture.h"
 #include "field/field_drawing.h"
+#include "program/run.h"
 #include "shell/input.h"
-#include "shell/run.h"
 
 namespace veldara {
 namespace {

@@ -9,8 +9,8 @@
 #include "field/inventory.h"
 #include "form/text_renderer.h"
 #include "game_fixture.h"
+#include "program/run.h"
 #include "shell/input.h"
-#include "shell/run.h"
 #include "shell/save_file.h"
 #include "shell/waits.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "field/field_mode.h"
-#include "shell/run.h"
 #include "game_fixture.h"
+#include "program/run.h"
 #include "shell/input.h"
 
 namespace veldara {

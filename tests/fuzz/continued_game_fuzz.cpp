@@ -16,7 +16,7 @@
 
 #include "fuzz_world.h"
 #include "headless/headless_host.h"
-#include "shell/run.h"
+#include "program/run.h"
 #include "shell/save_file.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "pad/deferred_padlink.h"
+#include "program/run.h"
 #include "sdl/sdl_host.h"
-#include "shell/run.h"
 #include "test_world.h"
 #include "virtual_joystick.h"
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "program/run.h"
 #include "sdl/sdl_host.h"
-#include "shell/run.h"
 #include "test_world.h"
 
 namespace veldara {

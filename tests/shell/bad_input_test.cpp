@@ -4,7 +4,7 @@
 
 #include "field/field_drawing.h"
 #include "game_fixture.h"
-#include "shell/run.h"
+#include "program/run.h"
 
 namespace veldara {
 namespace {

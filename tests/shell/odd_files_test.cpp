@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "game_fixture.h"
-#include "shell/run.h"
+#include "program/run.h"
 
 namespace veldara {
 namespace {

@@ -5,7 +5,7 @@
 #include "field/field_drawing.h"
 #include "field_pixels.h"
 #include "game_fixture.h"
-#include "shell/run.h"
+#include "program/run.h"
 
 namespace veldara {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "shell/run.h"
+#include "program/run.h"
 #include "shell/save_file.h"
 
 namespace veldara {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game_fixture.h"
+#include "program/run.h"
+#include "program/startup.h"
 #include "shell/input.h"
-#include "shell/run.h"
-#include "shell/startup.h"
 
 namespace veldara {
 namespace {

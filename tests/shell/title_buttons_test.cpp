@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "shell/run.h"
-#include "shell/startup.h"
+#include "program/run.h"
+#include "program/startup.h"
 
 namespace veldara {
 namespace {

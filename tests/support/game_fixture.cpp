@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "shell/startup.h"
+#include "program/startup.h"
 
 namespace veldara::test {
 

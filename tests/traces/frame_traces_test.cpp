@@ -25,10 +25,10 @@
 #include "form/line_breaks.h"
 #include "form/text_renderer.h"
 #include "frame_trace.h"
+#include "program/run.h"
+#include "program/startup.h"
 #include "session_player.h"
-#include "shell/run.h"
 #include "shell/save_file.h"
-#include "shell/startup.h"
 #include "shipped_world.h"
 
 namespace veldara {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "check/story_search.h"
-#include "shell/run.h"
+#include "program/run.h"
 #include "shell/save_file.h"
 #include "shell/waits.h"
 #include "shipped_world.h"

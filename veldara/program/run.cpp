@@ -1,12 +1,12 @@
-#include "shell/run.h"
+#include "program/run.h"
 
 #include "battle/battle_loop.h"
 #include "battle/command_menu.h"
 #include "field/field_menu.h"
 #include "field/field_mode.h"
 #include "field/town.h"
+#include "program/startup.h"
 #include "shell/shutdown.h"
-#include "shell/startup.h"
 
 namespace veldara {
 

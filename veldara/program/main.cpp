@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "pad/deferred_padlink.h"
+#include "program/run.h"
 #include "sdl/sdl_host.h"
-#include "shell/run.h"
 #include "sound/mixer_sound.h"
 
 namespace {
