@@ -15,7 +15,7 @@
 #include "headless/headless_host.h"
 #include "program/startup.h"
 #include "sdl/sdl_host.h"
-#include "shell/waits.h"
+#include "shell/present.h"
 #include "test_world.h"
 
 namespace veldara {

@@ -7,7 +7,6 @@
 #include "frame_script.h"
 #include "seen_log.h"
 #include "shell/input.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {

@@ -7,7 +7,6 @@
 #include "battle_fixture.h"
 #include "program/run.h"
 #include "shell/input.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {

@@ -12,7 +12,6 @@
 #include "program/run.h"
 #include "shell/input.h"
 #include "shell/save_file.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "field_pixels.h"
 #include "game_fixture.h"
-#include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "shell/closing_wipe.h"
 #include "shell/input.h"
 #include "shell/waits.h"
 

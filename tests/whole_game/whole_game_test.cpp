@@ -11,7 +11,7 @@
 #include "check/story_search.h"
 #include "program/run.h"
 #include "shell/save_file.h"
-#include "shell/waits.h"
+#include "shell/wide_digits.h"
 #include "shipped_world.h"
 #include "whole_game_player.h"
 

@@ -6,7 +6,6 @@
 #include "battle/salvo_bombs.h"
 #include "battle/throw_and_blast.h"
 #include "shell/vb_dsound.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {

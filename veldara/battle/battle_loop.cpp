@@ -9,11 +9,14 @@
 #include "battle/enemy_name_lines.h"
 #include "battle/enemy_turn.h"
 #include "field/field_drawing.h"
+#include "shell/closing_wipe.h"
 #include "shell/message_window.h"
+#include "shell/present.h"
 #include "shell/saturate.h"
 #include "shell/save_file.h"
 #include "shell/vb_dsound.h"
 #include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {

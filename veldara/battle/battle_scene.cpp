@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/waits.h"
+#include "shell/present.h"
 
 namespace veldara {
 

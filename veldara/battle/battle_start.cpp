@@ -7,6 +7,7 @@
 #include "battle/enemy_name_lines.h"
 #include "field/field_drawing.h"
 #include "shell/message_window.h"
+#include "shell/present.h"
 #include "shell/waits.h"
 
 namespace veldara {

@@ -3,7 +3,9 @@
 #include "battle/ending_scene.h"
 #include "field/field_drawing.h"
 #include "field/story_map_changes.h"
+#include "shell/closing_wipe.h"
 #include "shell/message_window.h"
+#include "shell/present.h"
 #include "shell/vb_dsound.h"
 #include "shell/waits.h"
 

@@ -3,7 +3,6 @@
 #include "battle/boss_aftermath.h"
 #include "field/field_drawing.h"
 #include "field/story_map_changes.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {

@@ -12,6 +12,7 @@
 #include "shell/saturate.h"
 #include "shell/vb_dsound.h"
 #include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {

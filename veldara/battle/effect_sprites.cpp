@@ -1,5 +1,6 @@
 #include "battle/effect_sprites.h"
 
+#include "shell/present.h"
 #include "shell/waits.h"
 
 namespace veldara {

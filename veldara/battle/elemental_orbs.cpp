@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/battle_scene.h"
+#include "shell/present.h"
 #include "shell/vb_dsound.h"
-#include "shell/waits.h"
 
 namespace veldara {
 

@@ -2,10 +2,12 @@
 
 #include "battle/battle_scene.h"
 #include "field/field_drawing.h"
+#include "shell/closing_wipe.h"
 #include "shell/message_window.h"
 #include "shell/shutdown.h"
 #include "shell/vb_dsound.h"
 #include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 

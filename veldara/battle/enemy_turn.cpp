@@ -7,8 +7,10 @@
 #include "battle/enemy_name_lines.h"
 #include "shell/input.h"
 #include "shell/message_window.h"
+#include "shell/present.h"
 #include "shell/vb_dsound.h"
 #include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {

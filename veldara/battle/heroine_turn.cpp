@@ -8,8 +8,10 @@
 #include "battle/companion.h"
 #include "field/field_drawing.h"
 #include "shell/message_window.h"
+#include "shell/present.h"
 #include "shell/saturate.h"
 #include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {

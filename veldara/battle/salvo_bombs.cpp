@@ -4,7 +4,6 @@
 #include "battle/blast_salvo.h"
 #include "battle/effect_sprites.h"
 #include "battle/throw_and_blast.h"
-#include "shell/waits.h"
 
 namespace veldara {
 

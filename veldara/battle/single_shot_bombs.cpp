@@ -4,8 +4,8 @@
 
 #include "battle/battle_scene.h"
 #include "battle/throw_and_blast.h"
+#include "shell/present.h"
 #include "shell/vb_dsound.h"
-#include "shell/waits.h"
 
 namespace veldara {
 

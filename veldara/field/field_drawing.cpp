@@ -1,6 +1,6 @@
 #include "field/field_drawing.h"
 
-#include "shell/waits.h"
+#include "shell/present.h"
 
 namespace veldara {
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/input.h"
 #include "shell/message_window.h"
 #include "shell/saturate.h"
-#include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {

@@ -1,6 +1,6 @@
 #include "field/inventory.h"
 
-#include "shell/waits.h"
+#include "shell/wide_digits.h"
 
 namespace veldara {
 

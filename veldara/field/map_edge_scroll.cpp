@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "field/field_drawing.h"
-#include "shell/waits.h"
+#include "shell/present.h"
 
 namespace veldara {
 

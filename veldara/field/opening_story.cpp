@@ -2,6 +2,7 @@
 
 #include "field/field_drawing.h"
 #include "field/town.h"
+#include "shell/closing_wipe.h"
 #include "shell/message_window.h"
 #include "shell/title_picture.h"
 #include "shell/waits.h"

@@ -4,6 +4,7 @@
 #include "field/shop.h"
 #include "shell/input.h"
 #include "shell/message_window.h"
+#include "shell/present.h"
 #include "shell/vb_dsound.h"
 #include "shell/waits.h"
 

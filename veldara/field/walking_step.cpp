@@ -5,6 +5,7 @@
 #include "field/field_drawing.h"
 #include "field/step_scenes.h"
 #include "field/town.h"
+#include "shell/present.h"
 #include "shell/waits.h"
 
 namespace veldara {

@@ -1,8 +1,8 @@
 #include "field/warps.h"
 
 #include "field/field_drawing.h"
+#include "shell/closing_wipe.h"
 #include "shell/vb_dsound.h"
-#include "shell/waits.h"
 
 namespace veldara {
 namespace {

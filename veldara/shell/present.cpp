@@ -1,0 +1,7 @@
+#include "shell/present.h"
+
+namespace veldara {
+
+void Present(Game& g) { g.dd.ddUpdateWindow(0); }
+
+}  // namespace veldara
