@@ -2,7 +2,7 @@
 
 #include "field/about.h"
 #include "field/field_drawing.h"
-#include "field/field_mode.h"
+#include "field/hidden_item_search.h"
 #include "field/inventory.h"
 #include "field/talk.h"
 #include "shell/input.h"
