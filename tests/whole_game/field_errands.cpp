@@ -1,7 +1,7 @@
 // The player on the field: what it walks to next, and how it gets there.
 #include <stdexcept>
 
-#include "check/talk_table.h"
+#include "check/talk_outcomes.h"
 #include "field/shop.h"
 #include "field/town.h"
 #include "whole_game_player.h"

@@ -4,7 +4,7 @@
 
 #include "battle/battle_rules.h"
 #include "check/journey_sim.h"
-#include "check/talk_table.h"
+#include "check/talk_outcomes.h"
 #include "field/field_menu.h"
 #include "field/shop.h"
 #include "field/town.h"

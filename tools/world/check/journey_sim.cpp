@@ -6,7 +6,7 @@
 
 #include "battle/battle_rules.h"
 #include "field/shop_prices.h"
-#include "talk_table.h"
+#include "talk_outcomes.h"
 
 namespace worldcheck {
 namespace {

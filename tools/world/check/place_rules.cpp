@@ -2,7 +2,7 @@
 #include <set>
 #include <tuple>
 
-#include "talk_table.h"
+#include "talk_outcomes.h"
 #include "world_rules.h"
 
 namespace worldcheck {

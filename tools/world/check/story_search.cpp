@@ -6,7 +6,7 @@
 #include <set>
 
 #include "field_moves.h"
-#include "talk_table.h"
+#include "talk_outcomes.h"
 
 namespace worldcheck {
 namespace {

@@ -11,7 +11,7 @@
 #include "brightness_rule.h"
 #include "shell/data_file.h"
 #include "story_search.h"
-#include "talk_table.h"
+#include "talk_outcomes.h"
 #include "world_rules.h"
 
 namespace worldcheck {

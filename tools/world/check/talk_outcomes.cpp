@@ -1,4 +1,4 @@
-#include "talk_table.h"
+#include "talk_outcomes.h"
 
 #include <cstdlib>
 

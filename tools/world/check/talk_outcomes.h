@@ -1,5 +1,5 @@
-// The game's talk table as the checker walks the story over it: which rows answer with the
-// story's flags, and what a talk or a won boss battle leaves behind.
+// What talking does to the story, as the checker walks it over the game's talk table: which
+// rows answer with the story's flags, and what a talk or a won boss battle leaves behind.
 #pragma once
 #include "built_world.h"
 #include "field/talk_table.h"
