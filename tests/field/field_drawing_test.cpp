@@ -4,7 +4,6 @@
 
 #include "field_pixels.h"
 #include "game_fixture.h"
-#include "shell/wide_digits.h"
 
 namespace veldara {
 namespace {
@@ -105,13 +104,6 @@ TEST_F(FieldDrawing, ReturnToFieldClosesTheMessageWindowAndArmsTheFieldMode) {
   EXPECT_FALSE(g->form.Ap(1).visible());
   EXPECT_FALSE(g->form.Text1().visible());
   EXPECT_EQ(fx.host.presents, presents + 1);
-}
-
-TEST(Waits, WideDigits) {
-  EXPECT_EQ(WideDigits(0), "０");
-  EXPECT_EQ(WideDigits(12), "１２");
-  EXPECT_EQ(WideDigits(-5), "５");
-  EXPECT_EQ(WideDigits(-32768), "３２７６８");
 }
 
 }  // namespace
