@@ -31,9 +31,11 @@ struct ControlSpec {
   const Surface* picture = nullptr;  // images and picture windows
 };
 
-// The width a multi-line text box breaks its text into rows at: its own width less a margin of
-// one pixel on each side.
-constexpr int TextBoxWrapWidth(int boxWidth) { return boxWidth - 2; }
+// A text box's text stands one pixel in from its left edge.
+constexpr int kTextBoxMargin = 1;
+// The width a multi-line text box breaks its text into rows at: its own width less the margin
+// on each side.
+constexpr int TextBoxWrapWidth(int boxWidth) { return boxWidth - 2 * kTextBoxMargin; }
 
 class Control {
  public:

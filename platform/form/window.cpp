@@ -275,9 +275,10 @@ void Window::drawControl(PixelRows dst, const Control& c, int parentX, int paren
     case ControlKind::TextBox: {
       if (!s.transparent) fill(dst, clip, s.background);
       if (s.text.empty()) break;
-      const int margin = s.kind == ControlKind::TextBox ? 1 : 0;
-      const TextImage& t = text().render(s.text, s.font, s.multiline ? s.width - 2 * margin : 0);
-      int tx = x + margin;
+      const bool box = s.kind == ControlKind::TextBox;
+      const int wrapWidth = !s.multiline ? 0 : box ? TextBoxWrapWidth(s.width) : s.width;
+      const TextImage& t = text().render(s.text, s.font, wrapWidth);
+      int tx = box ? x + kTextBoxMargin : x;
       if (s.align == Align::Right) tx = x + s.width - t.width;
       if (s.align == Align::Center) tx = x + (s.width - t.width) / 2;
       drawText(dst, t, tx, y, s.foreground, clip.x, clip.y, clip.w, clip.h);
