@@ -6,7 +6,7 @@
 set -eu
 packages="build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libicu-dev libpng-dev fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev"
+  libgtest-dev libgmock-dev libbenchmark-dev python3"
 if [ "${1:-}" = "sanitize" ]; then
   packages="$packages clang libclang-rt-14-dev llvm"
 fi
