@@ -264,7 +264,8 @@ TEST_F(DadsTurn, EveryActionShowsItsLinesThroughItsFramesAndWaitsAndDoesItsPart)
     EXPECT_EQ(g.rng.draws(), drawsBefore + 3 + c.after.size());  // her two, his roll, his own
     EXPECT_EQ(g.form.Text3().text(), c.lines.back().second);  // the lines stay until the next text
     const auto& played = fx.host.headlessSound().played;
-    EXPECT_EQ(played.back(), g.SoundBuf[c.act == 4 ? 14 : 16]);  // デストラクション's, else her attack's
+    // デストラクション's, else her attack's.
+    EXPECT_EQ(played.back(), SoundBuffer(g, c.act == 4 ? Sound::Flash : Sound::Hit));
     EXPECT_EQ(ArmedMode(g), 2);
     if (c.check) c.check(g);
     seen.reset();
@@ -302,7 +303,8 @@ TEST_F(DadsTurn, ASkillWithoutItsBookPlaysItsFramesThenFailsAndChangesNothing) {
     EXPECT_NEAR(hitToBattleMode(g), Micros(0.5 + c.seconds + 0.5) + c.presents * kFrame, 30);
     ExpectGaps(quietGaps(g), {0.5});
     EXPECT_EQ(g.rng.draws(), drawsBefore + 3);
-    EXPECT_EQ(fx.host.headlessSound().played.back(), g.SoundBuf[c.act == 4 ? 14 : 16]);  // its sound all the same
+    // Its sound all the same.
+    EXPECT_EQ(fx.host.headlessSound().played.back(), SoundBuffer(g, c.act == 4 ? Sound::Flash : Sound::Hit));
     EXPECT_EQ((std::array<int, 4>{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed}), (std::array<int, 4>{10, 28, 21, 17}));
     EXPECT_EQ(g.TekiHP, 990);
     EXPECT_EQ(g.ShibireFlag, 0);
