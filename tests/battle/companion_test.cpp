@@ -258,7 +258,9 @@ TEST_F(DadsTurn, EveryActionShowsItsLinesThroughItsFramesAndWaitsAndDoesItsPart)
     attack(g, c.act, c.after, c.act == 5 ? std::array<Range, 2>{kAny, kAny} : std::array<Range, 2>{{{0, 0.3f}, {0, 1 / 3.0f}}});
     EXPECT_EQ(seen->linesAfter(hitLine()), c.lines);
     EXPECT_EQ(seen->presentsAfter(hitLine()), c.presents);
-    if (c.presents > 0) EXPECT_EQ(firstLook(), c.look);
+    if (c.presents > 0) {
+      EXPECT_EQ(firstLook(), c.look);
+    }
     EXPECT_NEAR(hitToBattleMode(g), Micros(0.5 + c.waits) + c.presents * kFrame, 30);
     ExpectGaps(quietGaps(g), c.quiet);
     EXPECT_EQ(g.rng.draws(), drawsBefore + 3 + c.after.size());  // her two, his roll, his own
