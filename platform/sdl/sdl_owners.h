@@ -10,40 +10,22 @@
 
 namespace plat {
 
-struct WindowDestroy {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+// Frees an object with `Free`, SDL's call that frees its kind.
+template <auto Free>
+struct FreeWith {
+  template <class T>
+  void operator()(T* object) const {
+    Free(object);
+  }
 };
-using WindowPtr = std::unique_ptr<SDL_Window, WindowDestroy>;
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-struct PaletteFree {
-  void operator()(SDL_Palette* p) const { SDL_FreePalette(p); }
-};
-using PalettePtr = std::unique_ptr<SDL_Palette, PaletteFree>;
-
-struct RWopsClose {
-  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
-using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsClose>;
-
+using WindowPtr = std::unique_ptr<SDL_Window, FreeWith<SDL_DestroyWindow>>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, FreeWith<SDL_FreeSurface>>;
+using PalettePtr = std::unique_ptr<SDL_Palette, FreeWith<SDL_FreePalette>>;
+using RWopsPtr = std::unique_ptr<SDL_RWops, FreeWith<SDL_RWclose>>;
 // Memory that SDL allocated for the caller, such as the text of SDL_GetBasePath.
-struct SdlFree {
-  void operator()(void* p) const { SDL_free(p); }
-};
-using SdlTextPtr = std::unique_ptr<char, SdlFree>;
-
-struct FontClose {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
-using FontPtr = std::unique_ptr<TTF_Font, FontClose>;
-
-struct ChunkFree {
-  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-};
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
+using SdlTextPtr = std::unique_ptr<char, FreeWith<SDL_free>>;
+using FontPtr = std::unique_ptr<TTF_Font, FreeWith<TTF_CloseFont>>;
+using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>>;
 
 }  // namespace plat
