@@ -1,17 +1,11 @@
 #include "bitmap.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <memory>
+
+#include "owners/sdl_owners.h"
 
 namespace plat {
 namespace {
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // The bitmap of an 8-bit palette surface that SDL read.
 IndexedBitmap fromSurface(const SDL_Surface& s) {
@@ -59,8 +53,7 @@ void saveBmpFile(const std::string& path, const IndexedBitmap& bmp) {
   const SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, bmp.width, bmp.height, 8, SDL_PIXELFORMAT_INDEX8));
   if (!s) throw BitmapError(path + ": " + SDL_GetError());
   // The file's palette holds the bitmap's colours and no more.
-  const std::unique_ptr<SDL_Palette, decltype(&SDL_FreePalette)> palette(SDL_AllocPalette(int(bmp.palette.size())),
-                                                                        &SDL_FreePalette);
+  const PalettePtr palette(SDL_AllocPalette(int(bmp.palette.size())));
   if (!palette) throw BitmapError(path + ": " + SDL_GetError());
   std::vector<SDL_Color> colours;
   for (const Rgb& c : bmp.palette) colours.push_back({c.r, c.g, c.b, 255});

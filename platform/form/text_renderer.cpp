@@ -1,7 +1,5 @@
 #include "form/text_renderer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "form/line_breaks.h"
+#include "owners/sdl_owners.h"
 
 namespace plat {
 namespace {
@@ -39,10 +38,7 @@ size_t endWithoutSpaces(std::string_view text, size_t begin, size_t end) {
 }  // namespace
 
 struct TextRenderer::Font {
-  TTF_Font* ttf = nullptr;
-  ~Font() {
-    if (ttf) TTF_CloseFont(ttf);
-  }
+  FontPtr ttf;
 };
 
 TextRenderer::TextRenderer() {
@@ -59,7 +55,7 @@ TextRenderer::TextRenderer() {
 }
 
 TextRenderer::~TextRenderer() {
-  fonts_.clear();
+  fonts_.clear();  // every font is closed before SDL_ttf ends
   TTF_Quit();
 }
 
@@ -71,10 +67,10 @@ TextRenderer::Font& TextRenderer::font(const FontSpec& spec) {
     slot = std::make_unique<Font>();
     // Opened by its pixel size (points at 72 dpi are pixels), so that sizes such as 14.25 pt
     // come out as the 19 pixels they are at 96 dpi.
-    slot->ttf = TTF_OpenFont(fontPath_.c_str(), pixelSize(spec.points));
+    slot->ttf.reset(TTF_OpenFont(fontPath_.c_str(), pixelSize(spec.points)));
     if (!slot->ttf) throw std::runtime_error(fontPath_ + ": " + TTF_GetError());
-    if (spec.bold) TTF_SetFontStyle(slot->ttf, TTF_STYLE_BOLD);
-    TTF_SetFontHinting(slot->ttf, TTF_HINTING_NORMAL);
+    if (spec.bold) TTF_SetFontStyle(slot->ttf.get(), TTF_STYLE_BOLD);
+    TTF_SetFontHinting(slot->ttf.get(), TTF_HINTING_NORMAL);
   }
   return *slot;
 }
@@ -82,7 +78,7 @@ TextRenderer::Font& TextRenderer::font(const FontSpec& spec) {
 int TextRenderer::measure(const std::string& utf8, const FontSpec& spec) {
   int w = 0, h = 0;
   if (utf8.empty()) return 0;
-  TTF_SizeUTF8(font(spec).ttf, utf8.c_str(), &w, &h);
+  TTF_SizeUTF8(font(spec).ttf.get(), utf8.c_str(), &w, &h);
   return w;
 }
 
@@ -135,7 +131,7 @@ const TextImage& TextRenderer::render(const std::string& utf8, const FontSpec& s
   const auto key = std::make_tuple(utf8, spec, wrapWidth);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
   TextImage& img = cache_[key];
-  TTF_Font* ttf = font(spec).ttf;
+  TTF_Font* ttf = font(spec).ttf.get();
   const std::vector<std::string> lines = wrapWidth > 0 ? wrap(utf8, spec, wrapWidth) : std::vector{utf8};
   const int lineSkip = TTF_FontLineSkip(ttf);
   int width = 0;
@@ -145,19 +141,17 @@ const TextImage& TextRenderer::render(const std::string& utf8, const FontSpec& s
   img.coverage.assign(size_t(img.width) * img.height, 0);
   for (size_t n = 0; n < lines.size(); ++n) {
     if (lines[n].empty()) continue;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, lines[n].c_str(), SDL_Color{255, 255, 255, 255});
+    const SurfacePtr s(TTF_RenderUTF8_Blended(ttf, lines[n].c_str(), SDL_Color{255, 255, 255, 255}));
     if (!s) continue;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
+    const SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb) continue;
-    SDL_LockSurface(argb);
+    SDL_LockSurface(argb.get());
     for (int y = 0; y < argb->h && lineSkip * int(n) + y < img.height; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
       for (int x = 0; x < argb->w && x < img.width; ++x)
         img.coverage[size_t(lineSkip * int(n) + y) * img.width + x] = uint8_t(row[x] >> 24);
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    SDL_UnlockSurface(argb.get());
   }
   return img;
 }

@@ -105,11 +105,11 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
                              ", " + displayVariable("WAYLAND_DISPLAY") + "), and SDL's video driver \"" + driver +
                              "\" shows nothing");
   }
-  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_HIDDEN);
+  window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_HIDDEN));
   if (!window_) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
   if (icon) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (s) {
       for (int y = 0; y < icon->height; ++y)
         for (int x = 0; x < icon->width; ++x) {
@@ -117,24 +117,23 @@ SdlHost::SdlHost(const std::string& caption, int width, int height, const Indexe
           const uint32_t alpha = (c == Rgb{}) ? 0 : 0xFF000000u;  // black is transparent
           static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = alpha | (c.r << 16) | (c.g << 8) | c.b;
         }
-      SDL_SetWindowIcon(window_, s);
-      SDL_FreeSurface(s);
+      SDL_SetWindowIcon(window_.get(), s.get());
     }
   }
   // The picture is composed in software: the window's own surface shows it, with no GPU
   // context to load, and presents are paced by our own clock at the display's refresh.
   SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate >= 50 &&
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode) == 0 && mode.refresh_rate >= 50 &&
       mode.refresh_rate <= 75)
     refreshPeriod_ = 1.0 / mode.refresh_rate;
   SDL_StopTextInput();  // keys only: no input method may take the Space key
-  display_ = displayConnection(window_);
+  display_ = displayConnection(window_.get());
 }
 
 SdlHost::~SdlHost() {
   sound_.reset();
   pad_.reset();
-  if (window_) SDL_DestroyWindow(window_);
+  window_.reset();  // before the video subsystem it lives in
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -185,7 +184,7 @@ void SdlHost::drain(bool force) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) messages_.push_back({WindowMessage::Kind::Close});
         // Like a desktop compositor, the window keeps showing its last picture when uncovered.
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-          SDL_UpdateWindowSurface(window_);
+          SDL_UpdateWindowSurface(window_.get());
           talkedToDisplay_ = true;
         }
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseMoved(-1, -1);
@@ -267,8 +266,8 @@ std::optional<WindowMessage> SdlHost::takeMessage() {
 
 bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
   talkedToDisplay_ = true;
-  if (w != width_ || h != height_) SDL_SetWindowSize(window_, w, h);
-  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (w != width_ || h != height_) SDL_SetWindowSize(window_.get(), w, h);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   if (!screen) {
     failedStep = "Create Primary Surface";
     return false;
@@ -283,7 +282,7 @@ bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
 }
 
 PixelRows SdlHost::windowPicture(int w, int h, bool& lost) {
-  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   talkedToDisplay_ = true;
   PixelRows rows;
   if (!screen) {
@@ -321,7 +320,7 @@ void SdlHost::waitForVerticalBlank() {
 void SdlHost::show(bool, const Rect& changed) {
   // The display server takes only what changed, and nothing when nothing did.
   if (changed.empty()) return;
-  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   if (!screen) return;
   talkedToDisplay_ = true;
   const Rect part = changed.intersect({0, 0, screen->w, screen->h});
@@ -336,12 +335,12 @@ void SdlHost::show(bool, const Rect& changed) {
                       screen->pitch);
   }
   const SDL_Rect r{part.x, part.y, part.w, part.h};
-  SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+  SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
 }
 
 void SdlHost::showWindow() {
-  SDL_ShowWindow(window_);
-  SDL_UpdateWindowSurface(window_);
+  SDL_ShowWindow(window_.get());
+  SDL_UpdateWindowSurface(window_.get());
   shown_ = true;
   talkedToDisplay_ = true;
 }
@@ -352,7 +351,7 @@ void SdlHost::messageBox(const std::string& title, const std::string& text, BoxI
                        : icon == BoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                   : SDL_MESSAGEBOX_INFORMATION;
   // Before the window shows, a box stands alone on the desktop.
-  SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), shown_ ? window_ : nullptr);
+  SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), shown_ ? window_.get() : nullptr);
   talkedToDisplay_ = true;
   keys_.releaseAll();
 }

@@ -10,6 +10,7 @@
 
 #include "bitmap/bitmap.h"
 #include "host/host.h"
+#include "owners/sdl_owners.h"
 
 namespace plat {
 
@@ -55,7 +56,7 @@ class SdlHost : public Host {
   // the input must come round to it.
   bool joystickAttached() const;
 
-  SDL_Window* window_ = nullptr;
+  WindowPtr window_;
   int width_, height_;
   std::chrono::steady_clock::time_point start_;
   double refreshPeriod_ = 1.0 / 60.0;

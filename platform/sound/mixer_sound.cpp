@@ -1,8 +1,5 @@
 #include "sound/mixer_sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <vector>
 
@@ -40,15 +37,14 @@ int32_t MixerSound::dsInitialize(int32_t) {
 int32_t MixerSound::dsCreateDSB(int32_t device, std::span<const uint8_t> waveFile, int32_t) {
   if (!open_ || device != kDeviceHandle || waveFile.empty()) return 0;
   // The mixer decodes the file into a buffer of its own; the caller's bytes are not kept.
-  SDL_RWops* rw = SDL_RWFromConstMem(waveFile.data(), int(waveFile.size()));
+  const RWopsPtr rw(SDL_RWFromConstMem(waveFile.data(), int(waveFile.size())));
   if (!rw) return 0;
   // Closed here, not by the mixer: SDL_mixer 2.6 forgets to close it for a file it does not
   // recognise.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-  SDL_RWclose(rw);
+  ChunkPtr chunk(Mix_LoadWAV_RW(rw.get(), 0));
   if (!chunk) return 0;
   const int32_t handle = nextBuffer_++;
-  buffers_[handle] = chunk;
+  buffers_[handle] = std::move(chunk);
   return handle;
 }
 
@@ -56,7 +52,7 @@ int32_t MixerSound::dsPlay(int32_t buffer) {
   auto it = buffers_.find(buffer);
   if (!open_ || it == buffers_.end()) return 0;
   // A sound played again while it still sounds overlaps its earlier start on another channel.
-  return play(it->second) < 0 ? 0 : 1;
+  return play(it->second.get()) < 0 ? 0 : 1;
 }
 
 int MixerSound::play(Mix_Chunk* chunk) {
@@ -82,31 +78,29 @@ bool MixerSound::beep() {
     const double v = (0.7 * std::sin(2 * M_PI * 880 * t) + 0.3 * std::sin(2 * M_PI * 1760 * t)) * std::exp(-t / 0.07);
     for (int c = 0; c < channels; ++c) samples[size_t(i) * size_t(channels) + size_t(c)] = int16_t(12000 * v);
   }
-  Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), Uint32(samples.size() * 2));
+  // Freed before the samples it plays from.
+  const ChunkPtr chunk(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), Uint32(samples.size() * 2)));
   if (!chunk) return false;
-  const int channel = play(chunk);
+  const int channel = play(chunk.get());
   // The beep comes just before the program ends: it is heard out before the device closes,
   // and the device's own buffer is given time to empty.
   const Uint32 until = SDL_GetTicks() + 1000;
   while (channel >= 0 && Mix_Playing(channel) && SDL_GetTicks() < until) SDL_Delay(5);
   if (channel >= 0) SDL_Delay(60);
-  Mix_FreeChunk(chunk);
   return channel >= 0;
 }
 
 int32_t MixerSound::dsFree(int32_t buffer) {
   auto it = buffers_.find(buffer);
   if (it == buffers_.end()) return 0;
-  Mix_FreeChunk(it->second);  // stops the channels that play it
-  buffers_.erase(it);
+  buffers_.erase(it);  // freeing the chunk stops the channels that play it
   return 1;
 }
 
 int32_t MixerSound::dsTerminate(int32_t device) {
   if (!open_ || device != kDeviceHandle) return 0;
   Mix_HaltChannel(-1);
-  for (auto& [handle, chunk] : buffers_) Mix_FreeChunk(chunk);
-  buffers_.clear();
+  buffers_.clear();  // every chunk is freed before the mixer closes
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;

@@ -3,9 +3,8 @@
 #pragma once
 #include <map>
 
+#include "owners/sdl_owners.h"
 #include "sound/sound_device.h"
-
-struct Mix_Chunk;
 
 namespace plat {
 
@@ -30,7 +29,7 @@ class MixerSound : public SoundDevice {
 
   bool open_ = false;
   int32_t nextBuffer_ = 1;
-  std::map<int32_t, Mix_Chunk*> buffers_;
+  std::map<int32_t, ChunkPtr> buffers_;
 };
 
 }  // namespace plat

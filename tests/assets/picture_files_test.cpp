@@ -167,8 +167,11 @@ TEST(PictureFiles, StatusPanelBoxesCentreTheDigitsAndTheCaptionsStandClear) {
   };
   for (const auto& box : boxes) {
     const uint8_t inside = b.at(80, box.first + 5);
-    for (int y = box.first; y <= box.last + 29; ++y)
-      if (y < 222 || y > 223) EXPECT_EQ(b.at(30, y), inside) << "row " << y << " of the box at " << box.first;
+    for (int y = box.first; y <= box.last + 29; ++y) {
+      if (y < 222 || y > 223) {
+        EXPECT_EQ(b.at(30, y), inside) << "row " << y << " of the box at " << box.first;
+      }
+    }
     EXPECT_NE(b.at(30, box.first - 1), inside) << "the box at " << box.first << " starts five rows above its digits";
     EXPECT_NE(b.at(30, box.last + 30), inside) << "the box at " << box.first << " ends five rows below its digits";
     for (int y = box.first - 4; y < box.first; ++y) EXPECT_FALSE(yellow(y)) << "a caption touches the box at " << box.first;

@@ -13,6 +13,7 @@
 #include "program/run.h"
 #include "seen_log.h"
 #include "shell/input.h"
+#include "shell/vb_dsound.h"
 
 namespace veldara {
 namespace {
@@ -307,7 +308,7 @@ TEST_F(Defeat, ItGreysTheScreenTakesThePenaltiesAndSavesAtTheTownEntrance) {
   EXPECT_NEAR(test::Micros(fx.host.now()) - at.back(), test::Micros(0.02 + 3.0), 2);
   EXPECT_EQ(g.dd.surface(0)->pixels, frames[41].pixels);  // the field is not redrawn
   const auto& played = fx.host.headlessSound().played;
-  EXPECT_EQ(played.back(), g.SoundBuf[3]);
+  EXPECT_EQ(played.back(), SoundBuffer(g, Sound::Fall));
 }
 
 TEST_F(Defeat, ABossDefeatClearsTheBossFlag) {

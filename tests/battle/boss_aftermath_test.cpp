@@ -9,6 +9,7 @@
 #include "field/story_map_changes.h"
 #include "program/run.h"
 #include "seen_log.h"
+#include "shell/vb_dsound.h"
 
 namespace veldara {
 namespace {
@@ -244,7 +245,8 @@ TEST_F(BossAftermaths, TheBaseCollapsesInARisingRedBandThenFadesAndDadWakesHerAS
     EXPECT_EQ(frames[size_t(39 + k)].at(0, 0), red);
     EXPECT_EQ(frames[size_t(39 + k)].at(625, 452), red);
   }
-  EXPECT_EQ(fx.host.headlessSound().played[soundsAtPresent[16] - 1], g.SoundBuf[12]);  // just before the band
+  // Just before the band.
+  EXPECT_EQ(fx.host.headlessSound().played[soundsAtPresent[16] - 1], SoundBuffer(g, Sound::BaseExplosion));
   // dad's call shows a second after the last red frame, over the dark red.
   const size_t call = seen.find({fx.lines[3], ""});
   int64_t lastRed = 0;
@@ -314,7 +316,7 @@ TEST_F(Ending, TheRollShowsThirteenMonstersThenTheBattlesWonAndTheGameEndsWithou
   EXPECT_NEAR(seen.events[title].us - seen.events[roll.back()].us, Micros(4.0) + 23 * (kFrame + Micros(0.02)), 30);
   EXPECT_NEAR(seen.events[count].us - seen.events[title].us, Micros(1.0), 2);
   EXPECT_NEAR(Micros(fx.host.now()) - seen.events[count].us, Micros(5.0), 2);
-  EXPECT_EQ(played.back(), g.SoundBuf[19]);
+  EXPECT_EQ(played.back(), SoundBuffer(g, Sound::EndingChime));
   EXPECT_EQ(g.NoSave, 1);
   EXPECT_EQ(fx.world.readFile("save.dat"), saved);
 }

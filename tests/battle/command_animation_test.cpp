@@ -119,7 +119,7 @@ void Salvo(FrameScript& s, Random& replay, uint64_t drawsBefore, const Column& c
   auto below = [&](double range) { return Floor(double(replay()) * range); };
   s.stage("salvo");
   for (int volley = 0; volley < c.volleys; ++volley) {
-    s.sound(13);
+    s.sound(Sound::Volley);
     const int a = below(c.mainRange), b = below(c.mainRange);
     for (int j = 1; j <= c.frames; ++j) {
       s.sentouH();
@@ -146,7 +146,7 @@ Rect ThrownOrb(int i, int y, int slot) {
 
 void OrbThrow(FrameScript& s, const uint32_t (&middleLeftRight)[3]) {
   s.stage("orb throw");
-  s.sound(3);
+  s.sound(Sound::Fall);
   int y = 280;
   for (int i = -7; i <= 3; ++i) {
     y += 5 * i;
@@ -187,7 +187,7 @@ class CommandAnimations : public test::AnimationFixture {
 TEST_F(CommandAnimations, TheAttackThrowsTheShotThenRingsTheHit) {
   FrameScript s;
   Throw(s, kShot, {kAttackApproach});
-  s.sound(16);
+  s.sound(Sound::Hit);
   s.stage("hit ring");
   for (int k = 3; k >= 0; --k) {
     s.sentouH();
@@ -201,7 +201,7 @@ TEST_F(CommandAnimations, TheAttackThrowsTheShotThenRingsTheHit) {
 TEST_F(CommandAnimations, TheMinimumBombRisesStraightAndBlastsTo30Pixels) {
   FrameScript s;
   Throw(s, kBomb, {kMinimumApproach});  // its first frame is 32 px, larger than the sprite
-  s.sound(18);
+  s.sound(Sound::Explosion);
   Blast(s, kMinimumBlast, 0.01);
   s.sentouH();
   EXPECT_EQ(play(1, s), 0u);
@@ -211,7 +211,7 @@ TEST_F(CommandAnimations, TheMinimumBombRisesStraightAndBlastsTo30Pixels) {
 TEST_F(CommandAnimations, TheLightBombSwingsInFromTheRightThenFlashesSixTimes) {
   FrameScript s;
   Throw(s, kBomb, {kLightApproach});
-  s.sound(14);
+  s.sound(Sound::Flash);
   s.stage("flash");
   for (int pair = 0; pair < 6; ++pair)
     for (uint32_t flash : {kFlash1, kFlash2}) {
@@ -231,7 +231,7 @@ TEST_F(CommandAnimations, TheWindBombsTornadoesSpiralInCutAtTheTopEdgeThenBlastT
     for (const auto& [x, y] : frame) s.copy(kTornado, {x, y, 50, 50});  // a negative y is cut off
     s.present();  // no wait: the pace of presenting alone
   }
-  s.sound(18);
+  s.sound(Sound::Explosion);
   Blast(s, kWindBlast, 0.005);
   s.sentouH();
   EXPECT_EQ(play(4, s), 0u);
@@ -308,7 +308,7 @@ TEST_F(CommandAnimations, TheBaragulBombPlaysItsNineStepsAndEndsOnTheScene) {
   // at (70, 5)); from j = 13 on it reaches past the back buffer and draws nothing.
   s.stage("outgrowing blast");
   s.sentouH();
-  s.sound(11);
+  s.sound(Sound::GrowingBlast);
   auto grown = [](int j) { return Rect{270 - 20 * j - 2 * (1 - j), 205 - 20 * j - 2 * (1 - j), 30 * j, 30 * j}; };
   ASSERT_EQ(grown(1), (Rect{250, 185, 30, 30}));
   ASSERT_EQ(grown(11), (Rect{70, 5, 330, 330}));
@@ -319,7 +319,7 @@ TEST_F(CommandAnimations, TheBaragulBombPlaysItsNineStepsAndEndsOnTheScene) {
   }
   // 6. The spiral of orbs over the blast, one present a frame.
   s.stage("orb spiral");
-  s.sound(21);
+  s.sound(Sound::OrbCascade);
   for (int t = 0; t <= 200; t += 4) {
     const uint32_t orbs[4] = {kEnesse, kDriver, kEnesse, kNipto};
     for (int k = 0; k < 4; ++k) s.stretch(orbs[k], SpiralOrb(t, 3.14 * (t / 100.0 + 0.5 * k)));
@@ -355,7 +355,7 @@ TEST_F(CommandAnimations, TheThreeElementalBombsDifferOnlyInTheirOrb) {
     SCOPED_TRACE(command);
     FrameScript s;
     OrbThrow(s, {orb, orb, orb});
-    s.sound(10);
+    s.sound(Sound::OrbSpiral);
     s.stage("orb spiral");
     for (int j = 0; j <= 200; j += 4) {
       s.stretch(orb, SpiralOrb(j, 3.14 * j / 100));

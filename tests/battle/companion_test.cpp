@@ -257,13 +257,16 @@ TEST_F(DadsTurn, EveryActionShowsItsLinesThroughItsFramesAndWaitsAndDoesItsPart)
     attack(g, c.act, c.after, c.act == 5 ? std::array<Range, 2>{kAny, kAny} : std::array<Range, 2>{{{0, 0.3f}, {0, 1 / 3.0f}}});
     EXPECT_EQ(seen->linesAfter(hitLine()), c.lines);
     EXPECT_EQ(seen->presentsAfter(hitLine()), c.presents);
-    if (c.presents > 0) EXPECT_EQ(firstLook(), c.look);
+    if (c.presents > 0) {
+      EXPECT_EQ(firstLook(), c.look);
+    }
     EXPECT_NEAR(hitToBattleMode(g), Micros(0.5 + c.waits) + c.presents * kFrame, 30);
     ExpectGaps(quietGaps(g), c.quiet);
     EXPECT_EQ(g.rng.draws(), drawsBefore + 3 + c.after.size());  // her two, his roll, his own
     EXPECT_EQ(g.form.Text3().text(), c.lines.back().second);  // the lines stay until the next text
     const auto& played = fx.host.headlessSound().played;
-    EXPECT_EQ(played.back(), g.SoundBuf[c.act == 4 ? 14 : 16]);  // デストラクション's, else her attack's
+    // デストラクション's, else her attack's.
+    EXPECT_EQ(played.back(), SoundBuffer(g, c.act == 4 ? Sound::Flash : Sound::Hit));
     EXPECT_EQ(ArmedMode(g), 2);
     if (c.check) c.check(g);
     seen.reset();
@@ -301,7 +304,8 @@ TEST_F(DadsTurn, ASkillWithoutItsBookPlaysItsFramesThenFailsAndChangesNothing) {
     EXPECT_NEAR(hitToBattleMode(g), Micros(0.5 + c.seconds + 0.5) + c.presents * kFrame, 30);
     ExpectGaps(quietGaps(g), {0.5});
     EXPECT_EQ(g.rng.draws(), drawsBefore + 3);
-    EXPECT_EQ(fx.host.headlessSound().played.back(), g.SoundBuf[c.act == 4 ? 14 : 16]);  // its sound all the same
+    // Its sound all the same.
+    EXPECT_EQ(fx.host.headlessSound().played.back(), SoundBuffer(g, c.act == 4 ? Sound::Flash : Sound::Hit));
     EXPECT_EQ((std::array<int, 4>{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed}), (std::array<int, 4>{10, 28, 21, 17}));
     EXPECT_EQ(g.TekiHP, 990);
     EXPECT_EQ(g.ShibireFlag, 0);

@@ -5,6 +5,7 @@
 
 #include "battle/battle_scene.h"
 #include "battle_fixture.h"
+#include "played_sounds.h"
 #include "program/run.h"
 #include "shell/input.h"
 
@@ -15,6 +16,7 @@ using test::BattleFixture;
 using test::BoundingBox;
 using test::kEnemyColour;
 using test::Rect;
+using test::SoundsPlayed;
 
 // Where the enemy (150, 60, 180, 180) of WorkCanvas lands when the source rectangle
 // (sx, sy, sw, sh) is stretched onto (dx, 0, dw, 450): destination pixel d shows source pixel
@@ -65,13 +67,9 @@ class EnemyTurn : public BattleFixture {
   }
   std::vector<std::pair<bool, bool>> arrows;  // (left, right) at each present
   std::vector<int64_t> at;                     // the virtual time of each present in microseconds
-  // The sounds played from now on, by number.
-  std::vector<int> soundsSince(Game& g, size_t from) {
-    std::vector<int> numbers;
-    const auto& played = fx.host.headlessSound().played;
-    for (size_t n = from; n < played.size(); ++n)
-      numbers.push_back(int(std::find(std::begin(g.SoundBuf), std::end(g.SoundBuf), played[n]) - std::begin(g.SoundBuf)));
-    return numbers;
+  // The sounds played from the `from`th on.
+  std::vector<Sound> soundsSince(Game& g, size_t from) {
+    return SoundsPlayed(g, fx.host.headlessSound().played, from);
   }
 };
 
@@ -88,7 +86,7 @@ TEST_F(EnemyTurn, TheWindUpZoomsOntoTheEnemyTheBlowShakesAndTheSceneZoomsBack) {
   // Every frame waits 0.01 s after its present (a present costs 16,667 us on the test host);
   // the plain scene follows the last wait.
   for (size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
-  EXPECT_EQ(soundsSince(g, sounds), std::vector<int>{17});
+  EXPECT_EQ(soundsSince(g, sounds), std::vector{Sound::Blow});
   const int in[7][4] = {{28, 14, 394, 366}, {56, 42, 338, 310}, {84, 70, 282, 254}, {112, 98, 226, 198},
                         {140, 126, 170, 142}, {168, 154, 114, 86}, {196, 182, 58, 30}};
   for (int k = 0; k < 7; ++k) {
@@ -136,7 +134,7 @@ TEST_F(EnemyTurn, TheDodgeGameReflectsANormalAttackWhoseCursorEndsOnTheGoal) {
     const size_t sounds = fx.host.headlessSound().played.size();
     play(g, c.held);
     EXPECT_EQ(g.TekiAtkState, c.reflected ? 2 : 0) << c.name;
-    EXPECT_EQ(soundsSince(g, sounds), std::vector<int>{c.reflected ? 4 : 17}) << c.name;
+    EXPECT_EQ(soundsSince(g, sounds), std::vector{c.reflected ? Sound::Reflect : Sound::Blow}) << c.name;
     EXPECT_EQ(frames.size(), c.reflected ? 15u : 19u) << c.name;
     if (c.reflected) {
       EXPECT_EQ(g.form.Text3().text(), "zuは攻撃をはねかえした！") << c.name;
@@ -195,7 +193,7 @@ TEST_F(EnemyTurn, ASpecialAttackIsNeverReflectedShakesLongerAndIsNotNumbed) {
   EXPECT_EQ(g.TekiAtkState, 1);
   EXPECT_EQ(frames.size(), 7u + 8u + 7u + 1u);
   for (size_t k = 1; k < at.size(); ++k) EXPECT_NEAR(at[k] - at[k - 1], 10'000 + 16'667, 1) << "present " << k + 1;
-  EXPECT_EQ(soundsSince(g, sounds), std::vector<int>{17});
+  EXPECT_EQ(soundsSince(g, sounds), std::vector{Sound::Blow});
   EXPECT_EQ(g.form.Text1().text(), "テキ6は火をふいた！");
   EXPECT_EQ(g.form.Text3().text(), "zuは２１ポイントのダメージをうけた！");
   EXPECT_EQ(g.Damage, 21);

@@ -78,7 +78,7 @@ void FrameScript::copy(uint32_t pixel, Rect r) {
   pending_.draws.push_back([pixel, r](ExpectedPicture& p) { p.copy(pixel, r); });
 }
 void FrameScript::zoom(double s) { pending_.zoom = s; }
-void FrameScript::sound(int n) { pending_.soundsBefore.push_back(n); }
+void FrameScript::sound(Sound s) { pending_.soundsBefore.push_back(s); }
 void FrameScript::randomDraws(uint64_t total) { pending_.randomDraws = total; }
 
 void FrameScript::present(double seconds) {
@@ -93,8 +93,8 @@ int FrameScript::ownPresents() const {
   return int(std::count_if(frames_.begin(), frames_.end(), [](const Frame& f) { return !f.inSentouH; }));
 }
 
-std::vector<int> FrameScript::sounds() const {
-  std::vector<int> all;
+std::vector<Sound> FrameScript::sounds() const {
+  std::vector<Sound> all;
   for (const Frame& f : frames_) all.insert(all.end(), f.soundsBefore.begin(), f.soundsBefore.end());
   return all;
 }
@@ -186,11 +186,7 @@ uint64_t AnimationFixture::play(const FrameScript& script, const std::function<v
   const int64_t took = std::llround((fx.host.now() - start) * 1e6);
   EXPECT_GE(took, script.micros());
   EXPECT_LE(took, script.micros() + script.waits());
-  std::vector<int> sounds;
-  for (size_t n = soundsBefore; n < played.size(); ++n)
-    sounds.push_back(int(std::find(std::begin(g->SoundBuf), std::end(g->SoundBuf), played[n]) -
-                         std::begin(g->SoundBuf)));
-  EXPECT_EQ(sounds, script.sounds());
+  EXPECT_EQ(SoundsPlayed(*g, played, soundsBefore), script.sounds());
   return g->rng.draws() - drawsBefore;
 }
 

@@ -12,6 +12,7 @@
 
 #include "battle_fixture.h"
 #include "draw/surface.h"
+#include "played_sounds.h"
 #include "shell/game.h"
 
 namespace veldara::test {
@@ -47,8 +48,8 @@ class FrameScript {
   void copy(uint32_t pixel, Rect r);
   // ZoomRate must hold `s` at the next present.
   void zoom(double s);
-  // Sound n is played before the next present.
-  void sound(int n);
+  // The sound is played before the next present.
+  void sound(Sound s);
   // The game has drawn `total` random numbers since the start when the next present comes.
   void randomDraws(uint64_t total);
   // The frame is presented, then `seconds` are waited.
@@ -57,7 +58,7 @@ class FrameScript {
   int presents() const { return int(frames_.size()); }
   // The presents that are not inside SentouH.
   int ownPresents() const;
-  std::vector<int> sounds() const;
+  std::vector<Sound> sounds() const;
   // The virtual time of the whole script in microseconds (one display refresh a present),
   // and how many waits it holds (each may end one microsecond late).
   int64_t micros() const;
@@ -88,7 +89,7 @@ class FrameScript {
   struct Frame {
     std::vector<std::function<void(ExpectedPicture&)>> draws;
     std::optional<double> zoom;
-    std::vector<int> soundsBefore;
+    std::vector<Sound> soundsBefore;
     std::optional<uint64_t> randomDraws;
     double wait = 0;
     bool inSentouH = false;

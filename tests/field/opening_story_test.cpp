@@ -6,6 +6,7 @@
 #include "field_pixels.h"
 #include "game_fixture.h"
 #include "program/run.h"
+#include "shell/vb_dsound.h"
 
 namespace veldara {
 namespace {
@@ -79,7 +80,7 @@ class OpeningStory : public ::testing::Test {
   }
   int confirmSounds() {
     const auto& played = fx.host.headlessSound().played;
-    return int(std::count(played.begin(), played.end(), fx.game->SoundBuf[1]));
+    return int(std::count(played.begin(), played.end(), SoundBuffer(*fx.game, Sound::Confirm)));
   }
   GameFixture fx;
   double clickAt = 0;

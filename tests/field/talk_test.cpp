@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "shell/input.h"
 #include "shell/message_window.h"
+#include "shell/vb_dsound.h"
 
 namespace veldara {
 namespace {
@@ -40,10 +41,6 @@ class Talk : public ::testing::Test {
   void setFlags(Game& g, std::initializer_list<std::pair<int, int>> flags) {
     for (int16_t& f : g.IventFlag) f = 0;
     for (auto [n, v] : flags) g.IventFlag[n] = int16_t(v);
-  }
-  int soundsOf(Game& g, int n) {
-    const auto& played = fx.host.headlessSound().played;
-    return int(std::count(played.begin(), played.end(), g.SoundBuf[n]));
   }
   GameFixture fx;
 };
@@ -163,8 +160,8 @@ TEST_F(Talk, TheHealingSpotsShowTheirLineBeforeTheHitPointsChange) {
       EXPECT_EQ(whileShown, (std::vector<std::string>{std::to_string(hp), std::to_string(hp)})) << map;
       EXPECT_EQ(g.TosHP, 28) << map;
       EXPECT_EQ(g.form.Stata(0).text(), "28") << map;
-      // The heal's sound, then the confirm's.
-      EXPECT_EQ(fx.host.headlessSound().played, (std::vector<int32_t>{g.SoundBuf[7], g.SoundBuf[1]})) << map;
+      const std::vector healThenConfirm{SoundBuffer(g, Sound::Heal), SoundBuffer(g, Sound::Confirm)};
+      EXPECT_EQ(fx.host.headlessSound().played, healThenConfirm) << map;
     }
 }
 

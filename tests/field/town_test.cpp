@@ -9,6 +9,7 @@
 #include "field/field_drawing.h"
 #include "field/shop.h"
 #include "game_fixture.h"
+#include "played_sounds.h"
 #include "shell/input.h"
 #include "shell/message_window.h"
 
@@ -16,6 +17,7 @@ namespace veldara {
 namespace {
 
 using test::GameFixture;
+using test::SoundsPlayed;
 
 class Town : public ::testing::Test {
  protected:
@@ -46,14 +48,8 @@ class Town : public ::testing::Test {
       if (g->form.Image1(k).visible()) shown.push_back(k);
     return shown;
   }
-  // The sounds played, by number.
-  std::vector<int> soundsPlayed() {
-    std::vector<int> numbers;
-    for (int32_t buffer : fx.host.headlessSound().played)
-      for (int n = 1; n <= 21; ++n)
-        if (g->SoundBuf[n] == buffer) numbers.push_back(n);
-    return numbers;
-  }
+  // The sounds played.
+  std::vector<Sound> soundsPlayed() { return SoundsPlayed(*g, fx.host.headlessSound().played); }
 
   GameFixture fx;
   Game* g = nullptr;
@@ -224,7 +220,7 @@ TEST_F(Town, RestingHealsFullyWithBothLinesAndSoundSevenEvenAtFullHp) {
     HomeTown(*g);
     confirm();
     EXPECT_EQ(fx.lines, (std::vector<std::string>{"zuは家で休んだ・・・", "体力が回復した！"})) << hp;
-    EXPECT_EQ(soundsPlayed(), (std::vector<int>{1, 7, 1})) << hp;
+    EXPECT_EQ(soundsPlayed(), (std::vector{Sound::Confirm, Sound::Heal, Sound::Confirm})) << hp;
     EXPECT_EQ(g->TosHP, 28);
     EXPECT_EQ(g->form.Stata(0).text(), "28");
     EXPECT_TRUE(g->form.Timer4.Enabled());
@@ -319,7 +315,7 @@ TEST_F(Town, ButtonOneConfirmsTheLineAndEachMessage) {
   for (double at : {0.1, 0.3, 0.5, 0.7}) fx.host.padButtons(at == 0.3 || at == 0.7 ? 1 : 0, t + at);
   fx.host.padButtons(0, t + 0.8);
   Timer4_Timer(*g);
-  EXPECT_EQ(soundsPlayed(), (std::vector<int>{1, 7, 1}));
+  EXPECT_EQ(soundsPlayed(), (std::vector{Sound::Confirm, Sound::Heal, Sound::Confirm}));
   EXPECT_EQ(g->TosHP, g->TosMaxHP);
   EXPECT_GE(fx.host.now(), t + 0.8);
 }

@@ -5,6 +5,7 @@
 #include "field/field_mode.h"
 #include "game_fixture.h"
 #include "shell/input.h"
+#include "shell/vb_dsound.h"
 
 namespace veldara {
 namespace {
@@ -38,7 +39,7 @@ class Warps : public ::testing::Test {
   }
   int warpSounds(Game& g) {
     const auto& played = fx.host.headlessSound().played;
-    return int(std::count(played.begin(), played.end(), g.SoundBuf[5]));
+    return int(std::count(played.begin(), played.end(), SoundBuffer(g, Sound::Warp)));
   }
   GameFixture fx;
 };

@@ -2,7 +2,6 @@
 // refused with a clear error.
 #include "bitmap/bitmap.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <iterator>
 
 #include <unistd.h>
+
+#include "owners/sdl_owners.h"
 
 namespace plat {
 namespace {
@@ -54,10 +55,9 @@ TEST(Bitmap, WrittenAndReadBackWhole) {
 TEST(Bitmap, OtherFilesAreRefusedNamingTheFile) {
   const std::string file = TempFile();
   // A colour bitmap of 24 bits.
-  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+  const SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
   ASSERT_NE(rgb, nullptr);
-  ASSERT_EQ(SDL_SaveBMP(rgb, file.c_str()), 0);
-  SDL_FreeSurface(rgb);
+  ASSERT_EQ(SDL_SaveBMP(rgb.get(), file.c_str()), 0);
   EXPECT_THROW(readBmp(FileBytes(file)), BitmapError);
   try {
     loadBmpFile(file);

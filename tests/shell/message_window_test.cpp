@@ -5,6 +5,7 @@
 #include "game_fixture.h"
 #include "shell/closing_wipe.h"
 #include "shell/input.h"
+#include "shell/vb_dsound.h"
 #include "shell/waits.h"
 
 namespace veldara {
@@ -26,7 +27,7 @@ class MessageWindow : public ::testing::Test {
   }
   int sound1(Game& g) {
     const auto& played = fx.host.headlessSound().played;
-    return int(std::count(played.begin(), played.end(), g.SoundBuf[1]));
+    return int(std::count(played.begin(), played.end(), SoundBuffer(g, Sound::Confirm)));
   }
   GameFixture fx;
 };

@@ -18,7 +18,7 @@ TEST(Sound, WithoutADeviceTheWarningShowsOnceAndTheGameRunsSilent) {
   EXPECT_EQ(fx.host.boxes[0].text, "Direct Soundインターフェースが作成できません。");
   EXPECT_EQ(fx.host.boxes[0].icon, plat::BoxIcon::Warning);
   for (int n = 1; n <= 21; ++n) EXPECT_EQ(g.SoundBuf[n], 0);
-  PlaySound(g, 5);
+  PlaySound(g, Sound::Warp);
   EXPECT_TRUE(fx.host.headlessSound().played.empty());
   EXPECT_TRUE(g.form.Timer1.Enabled());
 }
@@ -54,10 +54,31 @@ TEST(Sound, PlayingSoundNHandsItsBufferToTheDevice) {
   GameFixture fx;
   fx.world.writeSounds();
   Game& g = fx.loadTitle();
-  PlaySound(g, 7);
-  PlaySound(g, 7);
-  PlaySound(g, 1);
-  EXPECT_EQ(fx.host.headlessSound().played, (std::vector<int32_t>{g.SoundBuf[7], g.SoundBuf[7], g.SoundBuf[1]}));
+  PlaySound(g, Sound::Heal);
+  PlaySound(g, Sound::Heal);
+  PlaySound(g, Sound::Confirm);
+  const int32_t heal = g.SoundBuf[7], confirm = g.SoundBuf[1];  // sound07.wav's and sound01.wav's
+  EXPECT_EQ(fx.host.headlessSound().played, (std::vector{heal, heal, confirm}));
+}
+
+// Each sound's name stands for the wave file of its number.
+TEST(Sound, EachSoundPlaysTheWaveFileOfItsNumber) {
+  const std::pair<Sound, int> files[] = {
+      {Sound::Confirm, 1},        {Sound::Cancel, 2},     {Sound::Fall, 3},          {Sound::Reflect, 4},
+      {Sound::Warp, 5},           {Sound::Knock, 6},      {Sound::Heal, 7},          {Sound::Coin, 8},
+      {Sound::Fanfare, 9},        {Sound::OrbSpiral, 10}, {Sound::GrowingBlast, 11}, {Sound::BaseExplosion, 12},
+      {Sound::Volley, 13},        {Sound::Flash, 14},     {Sound::Buzzer, 15},       {Sound::Hit, 16},
+      {Sound::Blow, 17},          {Sound::Explosion, 18}, {Sound::EndingChime, 19},  {Sound::Whoosh, 20},
+      {Sound::OrbCascade, 21},
+  };
+  GameFixture fx;
+  fx.world.writeSounds();
+  Game& g = fx.loadTitle();
+  for (const auto& [sound, file] : files) {
+    PlaySound(g, sound);
+    EXPECT_EQ(fx.host.headlessSound().played.back(), g.SoundBuf[file]) << "the wave file of sound " << file;
+  }
+  EXPECT_EQ(fx.host.headlessSound().played.size(), 21u);
 }
 
 }  // namespace

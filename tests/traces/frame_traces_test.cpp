@@ -29,6 +29,7 @@
 #include "program/startup.h"
 #include "session_player.h"
 #include "shell/save_file.h"
+#include "shell/vb_dsound.h"
 #include "shipped_world.h"
 
 namespace veldara {
@@ -186,7 +187,7 @@ TEST_F(FrameTraces, AContinuedGameWarpsThroughTheCaveAndBack) {
        });
   EXPECT_EQ((std::vector<int>{game->MapNo, game->PosX, game->PosY}), (std::vector<int>{8, 3, 4}));
   const auto& played = host.headlessSound().played;
-  EXPECT_EQ(std::count(played.begin(), played.end(), game->SoundBuf[5]), 2);  // two warps
+  EXPECT_EQ(std::count(played.begin(), played.end(), SoundBuffer(*game, Sound::Warp)), 2);  // two warps
 }
 
 TEST_F(FrameTraces, TheTownARumourAndAPurchase) {

@@ -11,6 +11,7 @@
 #include "check/story_search.h"
 #include "program/run.h"
 #include "shell/save_file.h"
+#include "shell/vb_dsound.h"
 #include "shell/wide_digits.h"
 #include "shipped_world.h"
 #include "whole_game_player.h"
@@ -69,10 +70,11 @@ class WholeGame : public ::testing::Test {
     } catch (const std::runtime_error& e) {
       ADD_FAILURE() << e.what() << " (the player was to " << player.doing() << ")";
     }
-    // Every enemy's blow sounds 17 when it lands and 4 when the dodge game turns it back.
-    const auto times = [&](int sound) { return std::count(played.begin(), played.end(), g.SoundBuf[sound]); };
-    turnedBack_ += times(4);
-    blows_ += times(17) + times(4);
+    // Every enemy's blow plays the blow sound when it lands, the reflect sound when the dodge
+    // game turns it back.
+    const auto times = [&](Sound s) { return std::count(played.begin(), played.end(), SoundBuffer(g, s)); };
+    turnedBack_ += times(Sound::Reflect);
+    blows_ += times(Sound::Blow) + times(Sound::Reflect);
     return end;
   }
 

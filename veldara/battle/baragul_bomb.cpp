@@ -48,9 +48,9 @@ void BaragulBombAnimation(Game& g) {
   BlastSalvo(g, kBaragulSalvo);
   // From here to the fade every frame draws over the one before.
   SentouH(g);
-  PlaySound(g, 11);
+  PlaySound(g, Sound::GrowingBlast);
   OutgrowingBlast(g);
-  PlaySound(g, 21);
+  PlaySound(g, Sound::OrbCascade);
   OrbSpiral(g, {kEnesseOrb, kDriverOrb, kEnesseOrb, kNiptoOrb}, 1);
   WhiteBand(g);
   GreyFade(g);

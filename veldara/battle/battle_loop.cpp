@@ -21,8 +21,6 @@
 namespace veldara {
 namespace {
 
-constexpr int kDefeatSound = 3;
-
 void Victory(Game& g) {
   const int16_t coin = g.TekiCoin[g.TekiNo];
   const int16_t bonus = g.TekiBonus[g.TekiNo];
@@ -52,7 +50,7 @@ void Defeat(Game& g) {
   HPSousa(g);
   g.MsgText = "zuは力尽きた・・・";
   TextNotMoving(g);
-  PlaySound(g, kDefeatSound);
+  PlaySound(g, Sound::Fall);
   ClosingWipe(g, [](int j) { return (255 - j) * 0x010101; });  // light grey to dark
   WaitTime(g, 300);
   g.MapNo = 0;  // the town entrance

@@ -18,7 +18,7 @@ void DrawSalvoBlast(Game& g, int u, int v, double s, int j) { DrawBlast(g, 250 +
 
 void BlastSalvo(Game& g, const SalvoColumn& column) {
   for (int volley = 0; volley < column.volleys; ++volley) {
-    PlaySound(g, 13);
+    PlaySound(g, Sound::Volley);
     const int a = DrawBelow(g, column.mainRange);
     const int b = DrawBelow(g, column.mainRange);
     for (int j = 1; j <= column.frames; ++j) {

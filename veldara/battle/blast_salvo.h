@@ -18,10 +18,10 @@ constexpr SalvoColumn kTripleSalvo{7, 3, 3, 60, 0, 60};
 constexpr SalvoColumn kRocketSalvo{5, 6, 2, 200, 1.5, 200};
 constexpr SalvoColumn kBaragulSalvo{5, 6, 1, 200, 2.5, 300};
 
-// The salvo: every volley plays sound 13 and places its main blast; every frame is SentouH,
-// the main blast, two extra blasts at new places, present, wait 0.005 s. The random draws,
-// in this order and number: a and b per volley; per extra blast its scale (when the column
-// draws one), then its two offsets.
+// The salvo: every volley plays the volley sound and places its main blast; every frame is
+// SentouH, the main blast, two extra blasts at new places, present, wait 0.005 s. The random
+// draws, in this order and number: a and b per volley; per extra blast its scale (when the
+// column draws one), then its two offsets.
 void BlastSalvo(Game& g, const SalvoColumn& column);
 
 }  // namespace veldara

@@ -12,8 +12,6 @@
 namespace veldara {
 namespace {
 
-constexpr int kCollapseSound = 12;
-
 // dad, changed into a monster by ゾルベク's drug, is beaten; ゾルベク leaves them to the base.
 constexpr const char* kDadBeaten[] = {
     "zu「はぁ、はぁ・・・」",
@@ -77,7 +75,7 @@ void WipeAndMove(Game& g, int map, int x, int y) {
 
 // The base caves in: a red band rising from the middle, then the red fading to dark.
 void BaseCollapse(Game& g) {
-  PlaySound(g, kCollapseSound);
+  PlaySound(g, Sound::BaseExplosion);
   ClosingWipe(g, [](int j) { return j; });  // red j
   for (int j = 230; j >= 100; j -= 10) {
     g.dd.ddClear(0, g.dd.ddColor(j));

@@ -17,8 +17,6 @@
 namespace veldara {
 namespace {
 
-constexpr int kDestructionSound = 14;
-
 const std::string& EnemyName(const Game& g) { return g.TekiName[g.TekiNo]; }
 
 void RaidAttack(Game& g) {
@@ -106,7 +104,7 @@ void Recover(Game& g) {
 }
 
 void GreyFlash(Game& g) {
-  PlaySound(g, kDestructionSound);
+  PlaySound(g, Sound::Flash);
   ColourFlash(g, kFlashGrey, 3);
 }
 void GreenFlash(Game& g) { ColourFlash(g, kFlashGreen, 2); }

@@ -9,7 +9,7 @@
 namespace veldara {
 
 void OrbThrow(Game& g, const std::array<EffectSprite, 3>& middleLeftRight) {
-  PlaySound(g, 3);
+  PlaySound(g, Sound::Fall);
   int y = 280;
   for (int i = -7; i <= 3; ++i) {
     y += 5 * i;
@@ -42,7 +42,7 @@ void OrbSpiral(Game& g, const std::array<EffectSprite, 4>& orbs, int presents) {
 
 void ElementalBombAnimation(Game& g, const EffectSprite& orb) {
   OrbThrow(g, {orb, orb, orb});
-  PlaySound(g, 10);
+  PlaySound(g, Sound::OrbSpiral);
   OrbSpiral(g, {orb, orb, orb, orb}, 2);
   SentouH(g);
 }

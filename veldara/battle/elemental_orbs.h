@@ -6,7 +6,7 @@
 
 namespace veldara {
 
-// Sound 3, then 11 frames: SentouH, three orbs at scale s = (5 - i) / 2 (96 px down to 16)
+// The fall sound, then 11 frames: SentouH, three orbs at scale s = (5 - i) / 2 (96 px down to 16)
 // on the arc Y = Y + 5i from 280, drawn middle, left, right; present; wait 0.005 s. ZoomRate
 // holds the frame's scale and is 1 at the end.
 void OrbThrow(Game& g, const std::array<EffectSprite, 3>& middleLeftRight);
@@ -17,8 +17,8 @@ void OrbThrow(Game& g, const std::array<EffectSprite, 3>& middleLeftRight);
 // first. Orbs above the top edge are refused and not drawn.
 void OrbSpiral(Game& g, const std::array<EffectSprite, 4>& orbs, int presents);
 
-// エネッセボム, ニプトボム, ドライバボム: the bomb's orb thrown three at a time, sound 10, the
-// orb's spiral (presented twice a frame), SentouH. Draws no random number.
+// エネッセボム, ニプトボム, ドライバボム: the bomb's orb thrown three at a time, the orb spiral
+// sound, the orb's spiral (presented twice a frame), SentouH. Draws no random number.
 void ElementalBombAnimation(Game& g, const EffectSprite& orb);
 
 }  // namespace veldara

@@ -29,8 +29,6 @@ const std::array<RollEntry, 13> kMonsterRoll = {{
 
 namespace {
 
-constexpr int kEndSound = 19;
-
 // ゾルベク beaten at his console.
 constexpr const char* kZorbekBeaten[] = {
     "ゾルベク「ば、ばかな・・・パワーアップドリンクを飲んだこのわしが、負けるとは・・・」",
@@ -91,7 +89,7 @@ void EndingScene(Game& g) {
   MonsterRoll(g);
   ShowLine1(g, "");
   BlackWipe(g);
-  PlaySound(g, kEndSound);
+  PlaySound(g, Sound::EndingChime);
   ShowLine1(g, "Ｋｏｒｖａｎｅ     －完－");
   WaitTime(g, 100);
   // The last battle is already counted.

@@ -15,8 +15,6 @@
 namespace veldara {
 namespace {
 
-constexpr int kBlowSound = 17;
-constexpr int kReflectSound = 4;
 constexpr int kNormalAttack = 0;
 constexpr int kSpecialAttack = 1;
 constexpr int kReflected = 2;
@@ -125,7 +123,7 @@ void TTurn(Game& g) {
     g.Damage = 0;
   } else {
     const bool special = g.TekiAtkState == kSpecialAttack;
-    PlaySound(g, kBlowSound);
+    PlaySound(g, Sound::Blow);
     HitShake(g, special ? 4 : 2);
     // Draws 3 and 4, in this order: the blow's roll, then its addend.
     const float r1 = g.Rnd();
@@ -138,7 +136,7 @@ void TTurn(Game& g) {
   g.MsgText = "zuは" + WideDigits(g.Damage) + "ポイントのダメージをうけた！";
   if (g.TekiAtkState == kReflected) {
     g.MsgText = "zuは攻撃をはねかえした！";
-    PlaySound(g, kReflectSound);
+    PlaySound(g, Sound::Reflect);
   }
   TextBNotMoving(g);
   g.TosHP = HpAfterBlow(g.TosHP, g.Damage);

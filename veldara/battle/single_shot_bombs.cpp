@@ -40,28 +40,28 @@ void TornadoSpiral(Game& g) {
 
 void AttackAnimation(Game& g) {
   ThrowApproach(g, kShotSprite, ThrowPath::Arc, {0});
-  PlaySound(g, 16);
+  PlaySound(g, Sound::Hit);
   HitRing(g);
   SentouH(g);
 }
 
 void MinimumBombAnimation(Game& g) {
   ThrowApproach(g, kBombSprite, ThrowPath::Rise, {0});
-  PlaySound(g, 18);
+  PlaySound(g, Sound::Explosion);
   GrowingBlast(g, 250, 185, 6, 6, 0.01);
   SentouH(g);
 }
 
 void LightBombAnimation(Game& g) {
   ThrowApproach(g, kBombSprite, ThrowPath::Arc, {+1});
-  PlaySound(g, 14);
+  PlaySound(g, Sound::Flash);
   LightFlash(g);
   SentouH(g);
 }
 
 void WindBombAnimation(Game& g) {
   TornadoSpiral(g);
-  PlaySound(g, 18);
+  PlaySound(g, Sound::Explosion);
   GrowingBlast(g, 270, 205, 8, 3, 0.005);
   SentouH(g);
 }

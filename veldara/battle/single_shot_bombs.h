@@ -5,13 +5,13 @@
 
 namespace veldara {
 
-// The attack: the shot's approach, sound 16, the hit ring, SentouH.
+// The attack: the shot's approach, the hit sound, the hit ring, SentouH.
 void AttackAnimation(Game& g);
-// ミニマムボム: the bomb rises straight up, sound 18, a blast grows to 30 px, SentouH.
+// ミニマムボム: the bomb rises straight up, the explosion sound, a blast grows to 30 px, SentouH.
 void MinimumBombAnimation(Game& g);
-// ライトボム: the bomb swings in from the right, sound 14, the light flashes, SentouH.
+// ライトボム: the bomb swings in from the right, the flash sound, the light flashes, SentouH.
 void LightBombAnimation(Game& g);
-// ウインドボム: three tornadoes spiral in, sound 18, a blast grows to 80 px, SentouH.
+// ウインドボム: three tornadoes spiral in, the explosion sound, a blast grows to 80 px, SentouH.
 void WindBombAnimation(Game& g);
 
 // Four frames of the hit ring: effect strip cells 3, 2, 1, 0 unscaled at (228, 165), 0.01 s each.

@@ -10,8 +10,6 @@
 namespace veldara {
 namespace {
 
-constexpr int kHealSound = 7;
-
 void Say(Game& g, const char* line) {
   g.MsgText = line;
   TextMoving(g);
@@ -19,7 +17,7 @@ void Say(Game& g, const char* line) {
 
 // The heal: the line first, the hit points only once it has been confirmed.
 void Heal(Game& g) {
-  PlaySound(g, kHealSound);
+  PlaySound(g, Sound::Heal);
   Say(g, kHealLine);
   g.TosHP = g.TosMaxHP;
   HPSousa(g);

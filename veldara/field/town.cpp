@@ -12,7 +12,6 @@ namespace veldara {
 namespace {
 
 constexpr int kTownPicture = 24;
-constexpr int kRestSound = 7;
 
 // Every field cell holds tile 0, and the town's picture stands over the top left.
 void DrawTownView(Game& g) {
@@ -36,7 +35,7 @@ void MoveTownCursor(Game& g, int step) {
 void Rest(Game& g) {
   g.MsgText = "zuは家で休んだ・・・";
   TextMoving(g);
-  PlaySound(g, kRestSound);
+  PlaySound(g, Sound::Heal);
   g.MsgText = "体力が回復した！";
   TextMoving(g);
   g.TosHP = g.TosMaxHP;

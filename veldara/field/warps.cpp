@@ -10,7 +10,7 @@ namespace {
 // Compares point i with her place; on a match moves her to point `partner`.
 bool WarpFrom(Game& g, int i, int partner) {
   if (g.WarpMap[i] != g.MapNo || g.WarpX[i] != g.PosX || g.WarpY[i] != g.PosY) return false;
-  PlaySound(g, 5);
+  PlaySound(g, Sound::Warp);
   ClosingWipe(g, [](int j) { return (230 - j) * 0x010101; });  // light grey to black
   g.MapNo = g.WarpMap[partner];
   g.PosX = g.WarpX[partner];

@@ -4,7 +4,7 @@
 
 namespace veldara {
 
-// After a step: moves her from a warp point to its partner, with sound 5 and a grey wipe.
+// After a step: moves her from a warp point to its partner, with the warp sound and a grey wipe.
 void WarpToWarp(Game& g);
 
 }  // namespace veldara

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "owners/sdl_owners.h"
 #include "pad/deferred_padlink.h"
 #include "program/run.h"
 #include "sdl/sdl_host.h"
@@ -17,10 +18,8 @@ std::filesystem::path ProgramFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) return exe.parent_path();
-  char* base = SDL_GetBasePath();
-  std::filesystem::path folder = base ? base : ".";
-  SDL_free(base);
-  return folder;
+  const plat::SdlTextPtr base(SDL_GetBasePath());
+  return base ? base.get() : ".";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void TextMoving(Game& g) {
   while (ConfirmPressed(g)) g.host.idle();
   while (!ConfirmPressed(g)) g.host.idle();
   while (ConfirmPressed(g)) g.host.idle();
-  PlaySound(g, 1);
+  PlaySound(g, Sound::Confirm);
   f.Label1().hide();
   f.Text1().setText("");
   f.Label1().Refresh();

@@ -8,7 +8,7 @@
 namespace veldara {
 
 // Shows MsgText on line 1 with "▼" and waits for the confirm input to be released, pressed
-// and released; then plays sound 1. The window stays open.
+// and released; then plays the confirm sound. The window stays open.
 void TextMoving(Game& g);
 // Shows the lines one after another, each with TextMoving.
 void PlayLines(Game& g, std::span<const char* const> lines);

@@ -85,6 +85,6 @@ void ReleaseSounds(Game& g) {
   TermDSound(g);
 }
 
-void PlaySound(Game& g, int n) { g.host.sound().dsPlay(g.SoundBuf[n]); }
+void PlaySound(Game& g, Sound s) { g.host.sound().dsPlay(SoundBuffer(g, s)); }
 
 }  // namespace veldara
