@@ -65,7 +65,7 @@ class OpeningStory : public ::testing::Test {
   }
   // Clicks "はじめから" at `clickAt` and runs the program until the window is closed 30 s
   // later; every presented back buffer is kept, and `atPresent` looks at each while the
-  // drawing surfaces still exist.
+  // drawing surfaces still exist; `atShow` looks at the game at every show.
   Game& playNewGame() {
     Game& g = fx.make();
     const auto [x, y] = GameFixture::buttonCentre(0);
@@ -75,6 +75,7 @@ class OpeningStory : public ::testing::Test {
       frames.push_back(*g.dd.surface(0));
       if (atPresent) atPresent(g, frames.size() - 1, frames.back());
     };
+    if (atShow) fx.host.onShow = [this, &g](const plat::Surface&, bool) { atShow(g); };
     EXPECT_EQ(RunGame(g), ProgramEnd::Reason::FormUnload);
     return g;
   }
@@ -86,6 +87,7 @@ class OpeningStory : public ::testing::Test {
   double clickAt = 0;
   std::vector<plat::Surface> frames;
   std::function<void(Game&, size_t, const plat::Surface&)> atPresent;
+  std::function<void(Game&)> atShow;
 };
 
 TEST_F(OpeningStory, TakesTwentyEightConfirmsFromTheTitleClickToTheTownEntrance) {
@@ -123,8 +125,8 @@ TEST_F(OpeningStory, TheWipeGrowsABlackBandAndTheNightLineStandsTwoSecondsWithou
   fx.confirmLines();
   double nightShown = -1, nextShown = -1;
   bool nightMarked = false;
-  fx.host.onShow = [&](const plat::Surface&, bool) {
-    Form1& f = fx.game->form;
+  atShow = [&](Game& g) {
+    Form1& f = g.form;
     const bool night = f.Text1().text() == kNightLine;
     if (night && nightShown < 0) nightShown = fx.host.now(), nightMarked = f.Label1().visible();
     if (!night && nightShown >= 0 && nextShown < 0) nextShown = fx.host.now();

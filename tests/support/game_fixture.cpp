@@ -5,6 +5,10 @@
 namespace veldara::test {
 
 Game& GameFixture::make() {
+  // What watched the last game's frames ends with it: it may refer to that game, and it
+  // would copy every frame of the new game's opening.
+  host.onPresent = nullptr;
+  host.onShow = nullptr;
   world.write();
   game = std::make_unique<Game>(host, world.folder(), seed_);
   return *game;

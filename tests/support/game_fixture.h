@@ -15,7 +15,8 @@ class GameFixture {
  public:
   explicit GameFixture(uint32_t seed = 12345) : seed_(seed) {}
 
-  // Writes the world and makes the game (no procedure has run yet).
+  // Writes the world and makes the game (no procedure has run yet). The host's hooks that
+  // watch frames (onPresent, onShow) end here: a test sets them for the game it has made.
   Game& make();
   // Makes the game and runs Form_Load; the title shows.
   Game& loadTitle();

@@ -45,7 +45,11 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::writeFile(const std::string& name, const std::string& text) const {
-  std::ofstream out(folder_ / name, std::ios::binary | std::ios::trunc);
+  // A new file in place of the old one: a written file cut to nothing is written out to the
+  // disk when it is closed, which made every fresh game after the first wait for the disk.
+  std::error_code ec;
+  std::filesystem::remove(folder_ / name, ec);
+  std::ofstream out(folder_ / name, std::ios::binary);
   out << text;
 }
 

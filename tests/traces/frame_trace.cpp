@@ -1,5 +1,6 @@
 #include "frame_trace.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -30,21 +31,41 @@ std::string FrameFile(const std::string& session, size_t index, const char* what
   return session + s + what + ".png";
 }
 
+// FNV-1a, from the state `h`, over the bytes of `n` 32-bit values, each lowest byte first.
+uint64_t Mix(uint64_t h, const uint32_t* values, size_t n) {
+  for (size_t k = 0; k < n; ++k)
+    for (int i = 0; i < 4; ++i) {
+      h ^= (values[k] >> (8 * i)) & 0xFF;
+      h *= 0x100000001b3ull;
+    }
+  return h;
+}
+
+// The hash's state after a picture's size, before its pixels.
+uint64_t SizeState(const plat::Surface& picture) {
+  const uint32_t size[] = {uint32_t(picture.width), uint32_t(picture.height)};
+  return Mix(0xcbf29ce484222325ull, size, 2);
+}
+
 }  // namespace
 
 uint64_t FrameHash(const plat::Surface& picture) {
   // FNV-1a over the size and the 32-bit pixels.
-  uint64_t h = 0xcbf29ce484222325ull;
-  auto mix = [&h](uint32_t v) {
-    for (int i = 0; i < 4; ++i) {
-      h ^= (v >> (8 * i)) & 0xFF;
-      h *= 0x100000001b3ull;
-    }
-  };
-  mix(uint32_t(picture.width));
-  mix(uint32_t(picture.height));
-  for (uint32_t p : picture.pixels) mix(p);
-  return h;
+  return Mix(SizeState(picture), picture.pixels.data(), picture.pixels.size());
+}
+
+uint64_t FrameHasher::hash(const plat::Surface& picture) {
+  int y = 0;
+  if (!atRow_.empty() && picture.width == last_.width && picture.height == last_.height) {
+    while (y < picture.height && std::equal(picture.row(y), picture.row(y) + picture.width, last_.row(y))) ++y;
+  } else {
+    last_ = plat::Surface(picture.width, picture.height);
+    atRow_.assign(size_t(picture.height) + 1, 0);
+    atRow_[0] = SizeState(picture);
+  }
+  std::copy(picture.row(y), picture.row(y) + size_t(picture.width) * size_t(picture.height - y), last_.row(y));
+  for (; y < picture.height; ++y) atRow_[size_t(y) + 1] = Mix(atRow_[size_t(y)], picture.row(y), size_t(picture.width));
+  return atRow_.back();
 }
 
 std::optional<Trace> ReadTrace(const fs::path& file) {
@@ -101,7 +122,7 @@ FrameRecorder::FrameRecorder(std::string session, std::optional<Trace> expected,
       dumpAll_(std::move(dumpAll)) {}
 
 void FrameRecorder::shown(const plat::Surface& picture, bool present, int64_t micros, const std::string& step) {
-  const uint64_t hash = FrameHash(picture);
+  const uint64_t hash = hasher_.hash(picture);
   // A repaint that changed nothing shows nothing new.
   if (!present && !actual_.frames.empty() && actual_.frames.back().hash == hash) return;
   const size_t i = actual_.frames.size();

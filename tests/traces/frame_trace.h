@@ -26,6 +26,17 @@ struct Trace {
 
 // A 64-bit hash of a picture's size and pixels.
 uint64_t FrameHash(const plat::Surface& picture);
+
+// FrameHash of pictures shown one after another, worked out again only from the first row that
+// differs from the last picture's: the hash goes through the rows in order.
+class FrameHasher {
+ public:
+  uint64_t hash(const plat::Surface& picture);
+
+ private:
+  plat::Surface last_;             // the last picture hashed
+  std::vector<uint64_t> atRow_;  // the hash's state before each row of it, and after the last
+};
 // Reads a trace file; nothing when there is none. Throws std::runtime_error naming the file
 // and the line when a line cannot be read.
 std::optional<Trace> ReadTrace(const std::filesystem::path& file);
@@ -53,6 +64,7 @@ class FrameRecorder {
   std::filesystem::path out_;
   std::optional<std::filesystem::path> dumpAll_;
   Trace actual_;
+  FrameHasher hasher_;
   plat::Surface last_;  // the last recorded picture
   std::optional<size_t> firstDifference_;
   std::vector<std::filesystem::path> written_;

@@ -286,5 +286,22 @@ TEST_F(FrameTraces, TwoBattlesOnTheRoadOneWonWithTheDodgeGameAndOneRunFrom) {
   EXPECT_TRUE(game->form.Timer1.Enabled());  // back in the field
 }
 
+// The recorder hashes a picture again only from its first row that changed: each picture of a
+// series must still hash as it does alone, also when its size changes or only its last row does.
+TEST(FrameHasher, HashesEachPictureOfASeriesAsItHashesAlone) {
+  plat::Surface a(5, 4, 0x102030u);
+  plat::Surface lastRow = a, firstRow = a, middle = a;
+  lastRow.at(4, 3) = 1;
+  firstRow.at(0, 0) = 2;
+  middle.at(2, 1) = 3;
+  const plat::Surface series[] = {a, a, lastRow, firstRow, middle, plat::Surface(4, 5, 0x102030u), plat::Surface(),
+                                  a, plat::Surface(5, 4, 0x102031u)};
+  test::FrameHasher hasher;
+  for (size_t i = 0; i < std::size(series); ++i) EXPECT_EQ(hasher.hash(series[i]), test::FrameHash(series[i])) << i;
+  // Pictures of one size that differ in one pixel hash apart.
+  EXPECT_NE(test::FrameHash(a), test::FrameHash(lastRow));
+  EXPECT_NE(test::FrameHash(a), test::FrameHash(plat::Surface(4, 5, 0x102030u)));
+}
+
 }  // namespace
 }  // namespace veldara
