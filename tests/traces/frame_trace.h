@@ -35,8 +35,9 @@ class FrameHasher {
 
  private:
   plat::Surface last_;             // the last picture hashed
-  std::vector<uint64_t> atRow_;  // the hash's state before each row of it, and after the last
+  std::vector<uint64_t> atRow_;    // the hash's state before each row of it, and after the last
 };
+
 // Reads a trace file; nothing when there is none. Throws std::runtime_error naming the file
 // and the line when a line cannot be read.
 std::optional<Trace> ReadTrace(const std::filesystem::path& file);
