@@ -38,10 +38,7 @@ class TextRenderer {
   const TextImage& render(const std::string& utf8, const FontSpec& font, int wrapWidth = 0);
   // The width of one line of text in pixels.
   int measure(const std::string& utf8, const FontSpec& font);
-  // The rows of the text, each no wider than `width` pixels where it can be: explicit line
-  // ends break, and otherwise a row ends at the last place the Japanese rules allow a break
-  // (see line_breaks.h) before the text grows too wide. A run with no such place that is too
-  // wide for a row is broken between the characters that still fit.
+  // The rows of the text, each no wider than `width` pixels where it can be (see wrap_rows.h).
   std::vector<std::string> wrap(const std::string& utf8, const FontSpec& font, int width);
   // The pixel size of a point size at 96 dpi.
   static int pixelSize(double points);
@@ -51,8 +48,6 @@ class TextRenderer {
  private:
   struct Font;
   Font& font(const FontSpec& spec);
-  // Appends the rows of one line without line ends.
-  void wrapLine(std::string_view line, const FontSpec& font, int width, std::vector<std::string>& rows);
 
   std::map<FontSpec, std::unique_ptr<Font>> fonts_;
   std::map<std::tuple<std::string, FontSpec, int>, TextImage> cache_;

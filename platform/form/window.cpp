@@ -123,6 +123,10 @@ void Window::pump() {
   if (!dirty_.empty()) repaint();
 }
 
+void Window::handleClose() {
+  if (onClose && host_.closeRequested()) onClose();
+}
+
 void Window::show() {
   repaint();
   host_.showWindow();

@@ -35,8 +35,11 @@ class Window : public DrawTarget {
   void show();
   // Called for a click on an enabled, visible button (by the mouse or the keys): its index.
   std::function<void(int)> onClick;
-  // Called for the window's close request.
+  // Called for the window's close request; it ends the program.
   std::function<void()> onClose;
+  // Handles a pending close request now, ahead of the other messages: the game asks at each of
+  // its waits, so that a close never waits for a line to be confirmed or a scene to end.
+  void handleClose();
 
   // Brings the window's picture up to date and shows it now, without waiting for a vertical
   // blank.

@@ -1,5 +1,6 @@
 #include "headless/headless_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
@@ -91,7 +92,14 @@ void HeadlessHost::advanceTo(int64_t us) {
 void HeadlessHost::waitUntil(double t) {
   // Lands on the first microsecond at or after t; a wait that has already passed still
   // moves the clock on by one microsecond, so a loop of "until more than d has passed" ends.
-  advanceTo(std::max(toMicros(t), us_ + 1));
+  const int64_t until = std::max(toMicros(t), us_ + 1);
+  // As on the real host, a close asked for during the wait ends it when it comes.
+  if (!closeRequested())
+    while (nextEventTime() < until) {
+      advanceTo(nextEventTime());
+      if (closeRequested()) return;
+    }
+  advanceTo(until);
 }
 
 void HeadlessHost::idle() {
@@ -124,6 +132,11 @@ std::optional<WindowMessage> HeadlessHost::takeMessage() {
   WindowMessage m = messages_.front();
   messages_.erase(messages_.begin());
   return m;
+}
+
+bool HeadlessHost::closeRequested() const {
+  return std::any_of(messages_.begin(), messages_.end(),
+                     [](const WindowMessage& m) { return m.kind == WindowMessage::Kind::Close; });
 }
 
 bool HeadlessHost::openDisplay(int, int, std::string& failedStep) {

@@ -112,6 +112,7 @@ class HeadlessHost : public Host {
   Pad& pad() override { return pad_; }
   SoundDevice& sound() override { return sound_; }
   std::optional<WindowMessage> takeMessage() override;
+  bool closeRequested() const override;
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override { displayOpen = false; }
   bool wantsPictures() const override { return composePictures; }

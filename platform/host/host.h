@@ -29,7 +29,8 @@ class Host {
 
   // Monotonic time in seconds.
   virtual double now() = 0;
-  // Sleeps until `t` (returns at once when it has passed), keeping the input live.
+  // Sleeps until `t` (returns at once when it has passed), keeping the input live; returns
+  // sooner when the window's close is asked for.
   virtual void waitUntil(double t) = 0;
   // A short pause inside a loop that polls the input.
   virtual void idle() = 0;
@@ -49,6 +50,9 @@ class Host {
 
   // The next pending window message, if any.
   virtual std::optional<WindowMessage> takeMessage() = 0;
+  // Whether a close request (the window's close, or a signal to end the program) is among the
+  // pending messages. Asks the system for nothing new: every wait and key read has done that.
+  virtual bool closeRequested() const = 0;
 
   // Gets the window ready for drawn pictures of w x h; names the failing step on failure.
   virtual bool openDisplay(int w, int h, std::string& failedStep) = 0;

@@ -9,7 +9,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "form/wrap_rows.h"
 #include "sdl/display_connection.h"
+#include "sdl/end_signals.h"
 #include "sound/sound_device.h"
 
 namespace plat {
@@ -22,6 +24,9 @@ constexpr double kStickPoll = 0.010;
 constexpr double kQuietPoll = 0.250;
 // With no timer armed the program waits for the window system, looking round once a second.
 constexpr double kNothingArmed = 1.0;
+// Without the display server's connection to wait on, a wait wakes this often to see whether a
+// signal asked the program to end.
+constexpr double kSignalLook = 0.1;
 
 // Without a joystick library or sound device the game reads no stick and plays nothing.
 struct NoPad : Pad {
@@ -92,11 +97,21 @@ std::string displayVariable(const char* name) {
 
 }  // namespace
 
+std::string MessageBoxText(const std::string& text) {
+  std::string shown;
+  for (const std::string& row : WrapRows(text, kMessageBoxColumns, DisplayColumns))
+    shown += (shown.empty() ? "" : "\n") + row;
+  return shown;
+}
+
 SdlHost::SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon)
     : width_(width), height_(height), start_(std::chrono::steady_clock::now()),
       pad_(std::make_unique<NoPad>()), sound_(std::make_unique<NoSound>()) {
   // The window's surface is the system's plain framebuffer, not one made by a GPU renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The signals that end the program are ours to take, as the window's close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  endSignals_ = CatchEndSignals();
   if (!startVideo()) throw std::runtime_error(std::string("The window cannot be opened: ") + SDL_GetError());
   const std::string driver = SDL_GetCurrentVideoDriver();
   if (showsNothing(driver) && !driverAsked()) {
@@ -150,6 +165,7 @@ void SdlHost::drain(bool force) {
   if (!force && t - lastDrain_ < 0.001) return;
   lastDrain_ = t;
   talkedToDisplay_ = false;
+  if (TakeEndSignal()) messages_.push_back({WindowMessage::Kind::Close});
   // One pump, then every event it brought.
   SDL_PumpEvents();
   SDL_Event e;
@@ -214,21 +230,25 @@ void SdlHost::sleepUntil(double until) {
   const double left = until - now();
   if (left <= 0) return;
   if (display_ < 0) {
-    SDL_WaitEventTimeout(nullptr, int(std::ceil(left * 1000)));
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(left, kSignalLook) * 1000)));
     drain(true);
     return;
   }
-  // One wake-up, at the time asked to the microsecond, or when the display server sends.
-  pollfd connection{display_, POLLIN, 0};
+  // One wake-up, at the time asked to the microsecond, or when the display server sends, or
+  // when a signal asks the program to end.
+  pollfd wakers[2] = {{display_, POLLIN, 0}, {endSignals_, POLLIN, 0}};
   const timespec wait{time_t(left), long((left - std::floor(left)) * 1e9)};
-  if (ppoll(&connection, 1, &wait, nullptr) <= 0) return;  // the time has come, nothing sent
-  if (connection.revents & (POLLERR | POLLHUP | POLLNVAL)) display_ = -1;  // broken: SDL's wait from now on
+  if (ppoll(wakers, endSignals_ < 0 ? 1 : 2, &wait, nullptr) == 0) return;  // the time has come, nothing sent
+  if (wakers[0].revents & (POLLERR | POLLHUP | POLLNVAL)) display_ = -1;  // broken: SDL's wait from now on
   drain(true);
 }
 
 void SdlHost::waitUntil(double t) {
   drain();
-  while (now() < t) sleepUntil(t);
+  // A close asked for during the wait ends it; one that was waiting before does not, so that
+  // the wait still passes its time where nobody takes the close.
+  const bool closeBefore = closeRequested();
+  while (now() < t && (closeBefore || !closeRequested())) sleepUntil(t);
 }
 
 void SdlHost::idle() {
@@ -262,6 +282,11 @@ std::optional<WindowMessage> SdlHost::takeMessage() {
   WindowMessage m = messages_.front();
   messages_.pop_front();
   return m;
+}
+
+bool SdlHost::closeRequested() const {
+  return std::any_of(messages_.begin(), messages_.end(),
+                     [](const WindowMessage& m) { return m.kind == WindowMessage::Kind::Close; });
 }
 
 bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
@@ -351,7 +376,7 @@ void SdlHost::messageBox(const std::string& title, const std::string& text, BoxI
                        : icon == BoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
                                                   : SDL_MESSAGEBOX_INFORMATION;
   // Before the window shows, a box stands alone on the desktop.
-  SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), shown_ ? window_.get() : nullptr);
+  SDL_ShowSimpleMessageBox(flags, title.c_str(), MessageBoxText(text).c_str(), shown_ ? window_.get() : nullptr);
   talkedToDisplay_ = true;
   keys_.releaseAll();
 }

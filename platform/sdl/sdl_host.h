@@ -14,9 +14,16 @@
 
 namespace plat {
 
+// A system message box is as wide as its longest line: longer lines are broken at this many
+// columns of its font (a wide character takes two), so that a box fits a small screen whole.
+constexpr int kMessageBoxColumns = 64;
+// The text as a message box shows it, its long lines broken.
+std::string MessageBoxText(const std::string& text);
+
 class SdlHost : public Host {
  public:
-  // Makes the window (centred, black, hidden until showWindow) with its caption and icon;
+  // Makes the window (centred, black, hidden until showWindow) with its caption and icon, and
+  // takes SIGTERM, SIGINT and SIGHUP from then on as the window's close request;
   // throws std::runtime_error when SDL cannot start a window, or when it found no display and
   // fell back to a video driver that shows nothing (unless SDL_VIDEODRIVER asked for it).
   SdlHost(const std::string& caption, int width, int height, const IndexedBitmap* icon);
@@ -35,6 +42,7 @@ class SdlHost : public Host {
   Pad& pad() override { return *pad_; }
   SoundDevice& sound() override { return *sound_; }
   std::optional<WindowMessage> takeMessage() override;
+  bool closeRequested() const override;
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override {}
   PixelRows windowPicture(int w, int h, bool& lost) override;
@@ -63,6 +71,7 @@ class SdlHost : public Host {
   double nextBlank_ = 0;
   double lastDrain_ = -1;
   int display_ = -1;  // the display server's connection, when it can be waited on
+  int endSignals_ = -1;  // readable when a signal asks the program to end
   bool talkedToDisplay_ = true;  // a call to the display server since its events were last taken
   KeyState keys_;
   std::deque<WindowMessage> messages_;

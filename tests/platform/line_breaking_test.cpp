@@ -1,14 +1,16 @@
 // Text broken into rows by the Japanese rules: no row begins with a closing bracket, a
 // punctuation mark, a small kana or the prolonged sound mark; none ends with an opening
-// bracket; a Latin word stays whole; and a multi-line text box of the window breaks its text
-// where the renderer says.
+// bracket; a Latin word stays whole; a multi-line text box of the window breaks its text
+// where the renderer says; and a system message box breaks its long lines by columns.
 #include <gtest/gtest.h>
 
 #include "form/control.h"
 #include "form/line_breaks.h"
 #include "form/text_renderer.h"
 #include "form/window.h"
+#include "form/wrap_rows.h"
 #include "headless/headless_host.h"
+#include "sdl/sdl_host.h"
 
 namespace plat {
 namespace {
@@ -118,6 +120,46 @@ TEST(TextBox, BreaksItsTextAtTheWrapWidth) {
   };
   EXPECT_EQ(rowsShown(width + 2), 1);
   EXPECT_EQ(rowsShown(width + 1), 2);
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(DisplayColumns, AWideCharacterTakesTwoAndAnyOtherOne) {
+  const struct {
+    const char* text;
+    int columns;
+  } cases[] = {
+      {"", 0}, {"save.dat", 8}, {"あい", 4}, {"ＨＰ", 4}, {"ｱｲ", 2}, {"ゲームを記録できませんでした。", 30},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DisplayColumns(c.text), c.columns) << c.text;
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A system message box is as wide as its longest line: the game's long messages are broken to
+// 64 columns, so that a box fits a small screen whole.
+TEST(MessageBox, LongLinesAreBrokenAtSixtyFourColumns) {
+  const struct {
+    const char* what;
+    std::string text, shown;
+  } cases[] = {
+      {"a short line stays", "ゲームを始められません。", "ゲームを始められません。"},
+      {"between words, each line apart",
+       "ゲームを始められません。\ncannot load the joystick library /game/libpadlink.so: it has no function JB, "
+       "which the game calls",
+       "ゲームを始められません。\ncannot load the joystick library /game/libpadlink.so: it has no\nfunction JB, "
+       "which the game calls"},
+      {"a wide character takes two columns", Repeated("あ", 40), Repeated("あ", 32) + "\n" + Repeated("あ", 8)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MessageBoxText(c.text), c.shown) << c.what;
 }
 
 }  // namespace

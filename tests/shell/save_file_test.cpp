@@ -1,6 +1,10 @@
 #include "shell/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "game_fixture.h"
 #include "shell/atomic_file.h"
@@ -129,6 +133,31 @@ TEST(SavedGame, AFailedSaveTellsThePlayerKeepsTheOldFileAndEndsTheProgram) {
   ASSERT_EQ(fx.host.boxes.size(), 1u);
   EXPECT_NE(fx.host.boxes[0].text.find("save.dat"), std::string::npos);
   EXPECT_FALSE(g.dd.started());
+}
+
+TEST(SavedGame, ASaveOverTheFileSizeLimitFailsWithTheMessageInsteadOfASignal) {
+  // In a process of its own, whose file size limit (ulimit -f) is 0.
+  EXPECT_EXIT(
+      {
+        bool oldFileStays = false;
+        {
+          GameFixture fx;
+          Game& g = fx.startFrom(0);
+          const std::string before = fx.world.readFile("save.dat");
+          rlimit usual{};
+          ::getrlimit(RLIMIT_FSIZE, &usual);
+          rlimit none = usual;
+          none.rlim_cur = 0;
+          ::setrlimit(RLIMIT_FSIZE, &none);
+          const bool saved = SaveOrTell(g);
+          ::setrlimit(RLIMIT_FSIZE, &usual);  // the test's own report is written to a file
+          for (const auto& box : fx.host.boxes) std::fprintf(stderr, "%s\n", box.text.c_str());
+          oldFileStays = !saved && fx.world.readFile("save.dat") == before &&
+                         !std::filesystem::exists(fx.world.folder() / "save.dat.new");
+        }
+        std::exit(oldFileStays ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "\nsave.dat: the new file cannot be written \\(File too large\\)\n$");
 }
 
 TEST(SavedGame, ALinkAtTheNewFilesNameIsNotFollowed) {

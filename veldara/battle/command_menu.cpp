@@ -19,7 +19,7 @@ void MoveCommandCursor(Game& g, int step, Key arrow) {
   } while (!f.Text2(g.MenuCursor).visible());
   f.Image1(g.MenuCursor).show();
   Wait(g, 0.05);
-  while (KeyPressed(g, arrow)) g.host.idle();
+  while (KeyPressed(g, arrow)) Idle(g);
 }
 
 }  // namespace

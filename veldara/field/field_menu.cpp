@@ -27,7 +27,7 @@ void MoveMenuCursor(Game& g, int step, Key arrow) {
   }
   f.Image1(g.MenuCursor).show();
   Wait(g, 0.05);
-  while (KeyPressed(g, arrow)) g.host.idle();
+  while (KeyPressed(g, arrow)) Idle(g);
 }
 
 // Closes the message window after a command; its pump shows the field again.
@@ -124,7 +124,7 @@ void Timer5_Timer(Game& g) {
       const bool esc = KeyPressed(g, Key::Esc);
       const int buttons = StickButtons(g);
       if (!esc && buttons != 2) break;
-      g.host.idle();
+      Idle(g);
     }
     f.Timer5.setEnabled(false);
     f.Timer1.setEnabled(true);

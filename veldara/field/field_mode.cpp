@@ -9,6 +9,7 @@
 #include "field/walking_step.h"
 #include "field/warps.h"
 #include "shell/input.h"
+#include "shell/waits.h"
 #include "shell/wide_digits.h"
 
 namespace veldara {
@@ -32,7 +33,7 @@ void OpenFieldMenu(Game& g) {
     const bool enter = KeyPressed(g, Key::Enter);
     const int buttons = StickButtons(g);
     if (!esc && !enter && buttons != 1) break;
-    g.host.idle();
+    Idle(g);
   }
   f.Timer5.setEnabled(true);
 }

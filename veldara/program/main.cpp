@@ -36,7 +36,7 @@ int main(int, char**) {
     return ExitStatus(RunGame(game));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "veldara: %s\n", e.what());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, e.what(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, plat::MessageBoxText(e.what()).c_str(), nullptr);
     return 1;
   }
 }

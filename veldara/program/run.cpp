@@ -63,9 +63,13 @@ int ExitStatus(ProgramEnd::Reason reason) {
   return 1;
 }
 
-ProgramEnd::Reason RunGame(Game& g) {
+void ConnectWindow(Game& g) {
   g.window.onClick = [&g](int index) { Command1_Click(g, index); };
   g.window.onClose = [&g] { Form_Unload(g); };
+}
+
+ProgramEnd::Reason RunGame(Game& g) {
+  ConnectWindow(g);
   try {
     Form_Load(g);
     // The window is shown once it has loaded, so its boxes stand over no empty window.

@@ -11,6 +11,8 @@ ProgramEnd::Reason RunGame(Game& g);
 // The exit status of the process for the way the game ended: 0 only when it ended as it
 // should (saved, or closed by the player).
 int ExitStatus(ProgramEnd::Reason reason);
+// Hands the window's button clicks to Command1_Click and its close request to Form_Unload.
+void ConnectWindow(Game& g);
 // Runs the tick of timer n (1..5).
 void Tick(Game& g, int n);
 // One pass of the run loop: pumps the window's messages, then sleeps until the armed timer is

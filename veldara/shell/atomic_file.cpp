@@ -1,6 +1,7 @@
 #include "shell/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,23 @@ namespace {
 std::string failure(const char* what) { return std::string(what) + " (" + std::strerror(errno) + ")"; }
 
 std::filesystem::path newFileOf(const std::filesystem::path& path) { return path.string() + ".new"; }
+
+// While it lives, a write past the process's file size limit (ulimit -f) fails with EFBIG, and
+// the save says so, instead of ending the program by SIGXFSZ.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &before_);
+  }
+  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &before_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
 
 }  // namespace
 
@@ -36,6 +54,7 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return name + ": " + failure("the new file cannot be created");
 
+  const FileSizeSignalIgnored fileSizeLimitFailsTheWrite;
   auto abandon = [&](const std::string& why) {
     ::close(fd);
     ::unlink(temp.c_str());

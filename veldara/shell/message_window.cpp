@@ -2,6 +2,7 @@
 
 #include "shell/input.h"
 #include "shell/vb_dsound.h"
+#include "shell/waits.h"
 
 namespace veldara {
 
@@ -17,9 +18,9 @@ void TextMoving(Game& g) {
   f.Label1().show();
   f.Label1().Refresh();
   // A confirm already held when the line shows does not count: released, pressed, released.
-  while (ConfirmPressed(g)) g.host.idle();
-  while (!ConfirmPressed(g)) g.host.idle();
-  while (ConfirmPressed(g)) g.host.idle();
+  while (ConfirmPressed(g)) Idle(g);
+  while (!ConfirmPressed(g)) Idle(g);
+  while (ConfirmPressed(g)) Idle(g);
   PlaySound(g, Sound::Confirm);
   f.Label1().hide();
   f.Text1().setText("");

@@ -2,6 +2,9 @@
 
 namespace veldara {
 
-void Present(Game& g) { g.dd.ddUpdateWindow(0); }
+void Present(Game& g) {
+  g.window.handleClose();
+  g.dd.ddUpdateWindow(0);
+}
 
 }  // namespace veldara

@@ -4,7 +4,7 @@
 
 namespace veldara {
 
-// Presents the back buffer.
+// Presents the back buffer; a close of the window asked for ends the program first.
 void Present(Game& g);
 
 }  // namespace veldara

@@ -1,4 +1,5 @@
-// Timed waits on the host's clock.
+// Timed waits on the host's clock, and the pause of a loop that polls the input. A close of
+// the window asked for before or during one ends the program there.
 #pragma once
 #include <cstdint>
 
@@ -12,5 +13,7 @@ void Wait(Game& g, double seconds);
 void WaitFrom(Game& g, double start, double seconds);
 // Waits n hundredths of a second.
 void WaitTime(Game& g, int16_t n);
+// A short pause inside a loop that polls the keys and the stick.
+void Idle(Game& g);
 
 }  // namespace veldara
