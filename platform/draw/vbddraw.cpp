@@ -126,6 +126,8 @@ int32_t VbDDraw::ddStretchBlt(int32_t dst, int32_t x, int32_t y, int32_t w, int3
 int32_t VbDDraw::ddUpdateWindow(int32_t handle) {
   const Surface* s = find(handle);
   if (!s || !backBuffer_) return 0;
+  // The window shows pictures of the back buffer's size only.
+  if (s->width != backBuffer_->width || s->height != backBuffer_->height) return 0;
   target_.presentPicture(*s);
   return 1;
 }

@@ -21,7 +21,8 @@ class DrawTarget {
   virtual bool openDrawing(int w, int h, std::string& failedStep) = 0;
   // Gives the window back its own drawing.
   virtual void closeDrawing() = 0;
-  // Waits for the display's next vertical blank and shows the picture, controls in front.
+  // Waits for the display's next vertical blank and shows the picture, controls in front; the
+  // picture has the size the drawing was opened with.
   virtual void presentPicture(const Surface& picture) = 0;
   // The library's own error box.
   virtual void drawingError(const std::string& title, const std::string& text) = 0;
@@ -53,7 +54,8 @@ class VbDDraw {
   // Scaled copy, refused when a rectangle does not lie inside its surface.
   int32_t ddStretchBlt(int32_t dst, int32_t x, int32_t y, int32_t width, int32_t height, int32_t src, int32_t srcX,
                        int32_t srcY, int32_t srcWidth, int32_t srcHeight, int32_t useKey);
-  // Presents the surface (0: the back buffer) in the window.
+  // Presents the surface (0: the back buffer) in the window; refused for a surface of another
+  // size than the back buffer.
   int32_t ddUpdateWindow(int32_t surface);
 
   // The surface of a handle (0: the back buffer), or null.

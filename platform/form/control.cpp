@@ -1,31 +1,29 @@
 #include "form/control.h"
 
-#include "form/window.h"
-
 namespace plat {
 
-Control::Control(Window& window, Control* parent, ControlSpec spec)
-    : window_(window), parent_(parent), spec_(std::move(spec)) {}
+Control::Control(ControlSite& site, Control* parent, ControlSpec spec)
+    : site_(site), parent_(parent), spec_(std::move(spec)) {}
 
 void Control::setVisible(bool visible) {
   if (visible_ == visible) return;
   visible_ = visible;
-  window_.invalidate(*this);
+  site_.invalidate(*this);
 }
 
 void Control::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  window_.invalidate(*this);
+  site_.invalidate(*this);
 }
 
 void Control::setText(std::string text) {
   if (spec_.text == text) return;
   spec_.text = std::move(text);
-  window_.invalidate(*this);
+  site_.invalidate(*this);
 }
 
-void Control::Refresh() { window_.repaint(); }
+void Control::Refresh() { site_.repaint(); }
 
 bool Control::shown() const {
   for (const Control* c = this; c; c = c->parent_)

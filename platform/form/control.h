@@ -11,7 +11,18 @@
 
 namespace plat {
 
+class Control;
 class Window;
+
+// What a control needs of the window it stands in: its place painted again, later or now.
+class ControlSite {
+ public:
+  virtual ~ControlSite() = default;
+  // Marks the place of control `c` as to be painted again at the next pump.
+  virtual void invalidate(const Control& c) = 0;
+  // Brings the window's picture up to date and shows it now.
+  virtual void repaint() = 0;
+};
 
 enum class ControlKind { Button, Image, PictureWindow, Label, TextBox };
 enum class Align { Left, Right, Center };
@@ -39,7 +50,7 @@ constexpr int TextBoxWrapWidth(int boxWidth) { return boxWidth - 2 * kTextBoxMar
 
 class Control {
  public:
-  Control(Window& window, Control* parent, ControlSpec spec);
+  Control(ControlSite& site, Control* parent, ControlSpec spec);
 
   bool visible() const { return visible_; }
   bool enabled() const { return enabled_; }
@@ -66,8 +77,8 @@ class Control {
   int windowY() const;
 
  private:
-  friend class Window;
-  Window& window_;
+  friend class Window;  // it links the children in
+  ControlSite& site_;
   Control* parent_;
   std::vector<Control*> children_;
   ControlSpec spec_;

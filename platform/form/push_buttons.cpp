@@ -4,11 +4,10 @@
 
 namespace plat {
 
-Control* PushButtons::focus() {
+Control* PushButtons::focus() const {
   if (focus_ && takesFocus(*focus_)) return focus_;
-  focus_ = nullptr;
   for (Control* b : buttons_)
-    if (takesFocus(*b)) return focus_ = b;
+    if (takesFocus(*b)) return b;
   return nullptr;
 }
 
@@ -55,7 +54,7 @@ Control* PushButtons::handle(const WindowMessage& m) {
       if (m.key == Key::Right || m.key == Key::Down) moveFocus(1);
       if (m.key == Key::Left || m.key == Key::Up) moveFocus(-1);
       if ((m.key == Key::Space || m.key == Key::Enter) && !m.repeat && !keyHeld_ && !mouseHeld_) {
-        keyHeld_ = focus_;
+        keyHeld_ = focus();
         heldKey_ = m.key;
       }
       return nullptr;
@@ -89,7 +88,7 @@ const Control* PushButtons::hotButton() const {
 bool PushButtons::pressed(const Control& c) const { return pressedButton() == &c; }
 bool PushButtons::hot(const Control& c) const { return hotButton() == &c; }
 
-std::tuple<const Control*, const Control*, const Control*> PushButtons::look() {
+std::tuple<const Control*, const Control*, const Control*> PushButtons::look() const {
   return {focus(), pressedButton(), hotButton()};
 }
 

@@ -20,15 +20,16 @@ class PushButtons {
   // Takes a mouse, key or focus message; returns the button it clicked, or null.
   Control* handle(const WindowMessage& m);
 
-  // The button that holds the focus, or null when no button can take it.
-  Control* focus();
+  // The button that holds the focus: the one last given it while it can take it, else the
+  // first that can; null when none can.
+  Control* focus() const;
   // Whether the button looks pressed: the mouse's press held over it, or Space or Enter held.
   bool pressed(const Control& c) const;
   // Whether the mouse stands over the button, ready to press it.
   bool hot(const Control& c) const;
 
   // What decides the buttons' looks; when it changes, the window is painted again.
-  std::tuple<const Control*, const Control*, const Control*> look();
+  std::tuple<const Control*, const Control*, const Control*> look() const;
 
  private:
   static bool takesFocus(const Control& c) { return c.shown() && c.enabled(); }
@@ -39,7 +40,7 @@ class PushButtons {
   const Control* hotButton() const;
 
   const std::vector<Control*>& buttons_;
-  Control* focus_ = nullptr;
+  Control* focus_ = nullptr;      // the button last given the focus
   Control* mouseHeld_ = nullptr;  // the button the mouse went down on, while it is down
   Control* keyHeld_ = nullptr;    // the button Space or Enter went down on, while it is down
   Key heldKey_ = Key::Space;

@@ -134,7 +134,13 @@ void Window::show() {
 
 void Window::repaint() { showPicture(false); }
 
-bool Window::openDrawing(int w, int h, std::string& failedStep) { return host_.openDisplay(w, h, failedStep); }
+bool Window::openDrawing(int w, int h, std::string& failedStep) {
+  if (w != width_ || h != height_) {
+    failedStep = "Create Back Surface";
+    return false;
+  }
+  return host_.openDisplay(w, h, failedStep);
+}
 
 void Window::closeDrawing() {
   host_.closeDisplay();
@@ -148,13 +154,6 @@ void Window::presentPicture(const Surface& picture) {
   host_.waitForVerticalBlank();
   presented_ = &picture;
   showPicture(true);
-}
-
-const Surface& Window::fitted(const Surface& picture) {
-  if (picture.width == width_ && picture.height == height_) return picture;
-  scaled_ = Surface(width_, height_);
-  stretchRect(scaled_, 0, 0, width_, height_, picture, 0, 0, picture.width, picture.height, false);
-  return scaled_;
 }
 
 void Window::drawingError(const std::string& title, const std::string& text) {
@@ -171,43 +170,27 @@ std::vector<Rect> Window::coveredRects() const {
   return rects;
 }
 
-bool Window::opaque(const Control& c) const {
-  const ControlSpec& s = c.spec();
-  switch (s.kind) {
-    case ControlKind::Button: return true;
-    case ControlKind::Image:
-    case ControlKind::PictureWindow:
-      return !s.picture || (s.picture->width >= s.width && s.picture->height >= s.height);
-    case ControlKind::Label:
-    case ControlKind::TextBox: return !s.transparent;
-  }
-  return false;
-}
-
 void Window::showPicture(bool present) {
-  bool lost = false;
-  const PixelRows out = host_.windowPicture(width_, height_, lost);
+  const bool kept = host_.prepareWindowPicture(width_, height_);
+  const PixelRows out = host_.windowPicture();
   if (!out.pixels) {  // the system holds no picture of the window now
     whole_ = true;
     host_.show(present, {});
     return;
   }
-  // The presented surface as it is now; none before the first present or after the drawing
-  // closed, and the window is black.
-  const Surface* drawing = presented_ ? &fitted(*presented_) : nullptr;
   const Coverage now(coveredRects(), height_);
   Rect changed;  // every pixel of the host's picture that changes
-  if (lost || whole_) {
-    // A picture the host made anew, or the first after the drawing closed.
-    putDrawing(out, drawing, {0, 0, width_, height_});
+  if (!kept || whole_) {
+    // The first picture, one the host made anew, or the first after the drawing closed.
+    putDrawing(out, presented_, {0, 0, width_, height_});
     changed = dirty_ = {0, 0, width_, height_};
     whole_ = false;
   } else {
-    changed = moveCoverage(out, drawing, now);
-    if (present) changed = changed.unite(takeChanges(out, *drawing, now));
+    changed = moveCoverage(out, presented_, now);
+    if (present) changed = changed.unite(takeChanges(out, *presented_, now));
   }
   covered_ = now;
-  changed = changed.unite(paintControls(out, drawing));
+  changed = changed.unite(paintControls(out));
   host_.show(present, changed);
 }
 
@@ -235,20 +218,17 @@ Rect Window::takeChanges(PixelRows out, const Surface& drawing, const Coverage& 
         const Span s = copyChanges(out.row(y), drawing.row(y), x0, x1);
         if (!s.empty()) changed = changed.unite({s.x0, y, s.x1 - s.x0, 1});
       });
-  // Controls that let the drawing show through are painted again over the new one.
-  for (const Control* c : topLevel_)
-    if (c->visible() && !opaque(*c)) dirty_ = dirty_.unite(placeOf(*c));
   return changed;
 }
 
-Rect Window::paintControls(PixelRows out, const Surface* drawing) {
+Rect Window::paintControls(PixelRows out) {
   const Rect r = dirty_.intersect({0, 0, width_, height_});
   dirty_ = {};
   if (r.empty() || !host_.wantsPictures()) return {};
-  // The drawing they stand over first, for controls that let it show through.
+  // The window's black first: where a control paints nothing of its own (a transparent label,
+  // around a picture smaller than its place), the window shows, not the drawing.
   for (int y = r.y; y < r.y + r.h; ++y)
-    forEachCovered(covered_.row(y), r.x, r.x + r.w,
-                   [&](int x0, int x1) { putDrawing(out, drawing, {x0, y, x1 - x0, 1}); });
+    forEachCovered(covered_.row(y), r.x, r.x + r.w, [&](int x0, int x1) { fillRows(out, x0, y, x1 - x0, 1, 0); });
   drawControls(out, r);
   return r;
 }

@@ -2,11 +2,11 @@
 // The window's picture is the presented drawing with the visible controls in front. It is kept
 // in place, in the host's own picture: beside the controls that picture holds the drawing as
 // last presented, and a present compares each row there with the new drawing and copies only
-// the columns that differ. Where a control leaves the drawing to show, or lets it show through,
-// the window takes it from the presented surface as it is then, as the drawing library repaints
-// a window from its back buffer. A control is painted again only where a control changed. The
-// host is told the rectangle that holds every changed pixel, so that the display server takes
-// only that.
+// the columns that differ. Under the controls stands the window's own black, and the controls
+// are painted again only where a control changed. Where a control leaves, the window takes the
+// drawing from the presented surface as it is then, as the drawing library repaints a window
+// from its back buffer. The host is told the rectangle that holds every changed pixel, so that
+// the display server takes only that.
 #pragma once
 #include <functional>
 #include <memory>
@@ -20,7 +20,7 @@
 
 namespace plat {
 
-class Window : public DrawTarget {
+class Window : public DrawTarget, public ControlSite {
  public:
   Window(Host& host, int width, int height);
   ~Window() override;
@@ -43,15 +43,15 @@ class Window : public DrawTarget {
 
   // Brings the window's picture up to date and shows it now, without waiting for a vertical
   // blank.
-  void repaint();
+  void repaint() override;
   // Marks the place of control `c` as dirty; the picture is shown again at the next pump.
-  void invalidate(const Control& c);
+  void invalidate(const Control& c) override;
 
   int width() const { return width_; }
   int height() const { return height_; }
   Host& host() { return host_; }
 
-  // DrawTarget
+  // DrawTarget. The drawing is always the window's size: another is refused.
   bool openDrawing(int w, int h, std::string& failedStep) override;
   void closeDrawing() override;
   void presentPicture(const Surface& picture) override;
@@ -61,18 +61,15 @@ class Window : public DrawTarget {
   // Brings the host's picture up to date, with a newly presented drawing or for a repaint, and
   // has the host show it.
   void showPicture(bool present);
-  // The presented surface at the window's size.
-  const Surface& fitted(const Surface& picture);
   // The steps of bringing the host's picture up to date; each returns what it changed there.
   // From the controls' coverage of the last painting to `now`.
   Rect moveCoverage(PixelRows out, const Surface* drawing, const Coverage& now);
   // A new drawing: beside the controls, in each row the columns that differ.
   Rect takeChanges(PixelRows out, const Surface& drawing, const Coverage& now);
-  // The controls where they are dirty, over the drawing they stand over.
-  Rect paintControls(PixelRows out, const Surface* drawing);
+  // The controls where they are dirty, over the window's black.
+  Rect paintControls(PixelRows out);
   // Where the visible top-level controls stand, when the host shows controls.
   std::vector<Rect> coveredRects() const;
-  bool opaque(const Control& c) const;
   // Draws every visible control, clipped to `r`, into `out`.
   void drawControls(PixelRows out, const Rect& r);
   void drawControl(PixelRows dst, const Control& c, int parentX, int parentY, const Rect& clip);
@@ -87,8 +84,9 @@ class Window : public DrawTarget {
   Coverage covered_;        // where the controls stood when the host's picture was last painted
   Rect dirty_;              // where the controls are to be painted again
   bool whole_ = true;       // the host's picture is to be painted whole
-  const Surface* presented_ = nullptr;  // what the last present showed, while the drawing lasts
-  Surface scaled_;          // a presented surface of another size, scaled to the window
+  // What the last present showed, as it is now; none before the first present or after the
+  // drawing closed, and the window is black there.
+  const Surface* presented_ = nullptr;
   std::unique_ptr<TextRenderer> text_;
 };
 

@@ -148,10 +148,11 @@ bool HeadlessHost::openDisplay(int, int, std::string& failedStep) {
   return true;
 }
 
-PixelRows HeadlessHost::windowPicture(int w, int h, bool& lost) {
-  lost = lastShown_.width != w || lastShown_.height != h;
-  if (lost) lastShown_ = Surface(w, h);
-  return lastShown_.rows();
+bool HeadlessHost::prepareWindowPicture(int w, int h) {
+  const bool kept = lastShown_.width == w && lastShown_.height == h;
+  if (!kept) lastShown_ = Surface(w, h);
+  picture_ = lastShown_.rows();
+  return kept;
 }
 
 void HeadlessHost::waitForVerticalBlank() {

@@ -116,7 +116,8 @@ class HeadlessHost : public Host {
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override { displayOpen = false; }
   bool wantsPictures() const override { return composePictures; }
-  PixelRows windowPicture(int w, int h, bool& lost) override;
+  bool prepareWindowPicture(int w, int h) override;
+  PixelRows windowPicture() const override { return picture_; }
   void waitForVerticalBlank() override;
   void show(bool present, const Rect& changed) override;
   void showWindow() override { windowShown = true; }
@@ -141,6 +142,7 @@ class HeadlessHost : public Host {
   HeadlessPad pad_;
   HeadlessSound sound_;
   Surface lastShown_;  // the window's picture: the window composes into it
+  PixelRows picture_;  // its rows, once prepared
 };
 
 }  // namespace plat

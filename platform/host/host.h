@@ -59,14 +59,17 @@ class Host {
   virtual void closeDisplay() = 0;
   // Whether the window's picture shows the controls (a headless run may skip composing them).
   virtual bool wantsPictures() const { return true; }
-  // The window's own picture, w x h, which the window composes in place and then shows. Its
-  // pixels stay as they were left from one call to the next; `lost` comes back set when they
-  // did not (the picture is new), and then they are to be composed whole.
-  virtual PixelRows windowPicture(int w, int h, bool& lost) = 0;
+  // Makes the window's own picture ready, w x h, for the window to compose in place and then
+  // show. Its pixels stay as the last show left them; false when they did not (the picture is
+  // new, or the system holds none now), and then they are to be composed whole.
+  virtual bool prepareWindowPicture(int w, int h) = 0;
+  // The window's picture as the last prepareWindowPicture made it ready: no pixels before that,
+  // or when the system holds none now.
+  virtual PixelRows windowPicture() const = 0;
   // Waits for the start of the display's next vertical blank.
   virtual void waitForVerticalBlank() = 0;
-  // Shows the window's picture as it is now: a present (after the vertical blank) or a repaint.
-  // `changed` holds every pixel that changed since the last show (empty: none did).
+  // Shows the window's picture, prepared and composed: a present (after the vertical blank) or
+  // a repaint. `changed` holds every pixel that changed since the last show (empty: none did).
   virtual void show(bool present, const Rect& changed) = 0;
 
   // Shows the window, which stays hidden from its creation until the game has loaded.

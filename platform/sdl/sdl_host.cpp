@@ -306,15 +306,14 @@ bool SdlHost::openDisplay(int w, int h, std::string& failedStep) {
   return true;
 }
 
-PixelRows SdlHost::windowPicture(int w, int h, bool& lost) {
+bool SdlHost::prepareWindowPicture(int w, int h) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   talkedToDisplay_ = true;
   PixelRows rows;
   if (!screen) {
-    lost = true;
     screen_ = nullptr;
     picture_ = {};
-    return rows;
+    return false;
   }
   // The window's surface takes our pixels as they are when it has the window's size and holds
   // 0x00RRGGBB in 32 bits; otherwise our own picture is converted into it when shown.
@@ -326,11 +325,11 @@ PixelRows SdlHost::windowPicture(int w, int h, bool& lost) {
     rows = {static_cast<uint32_t*>(screen->pixels), w, h, screen->pitch / 4};
   }
   // A surface made anew (the window was resized) holds none of the pixels composed before.
-  lost = screen != screen_ || rows.pixels != picture_.pixels || rows.width != picture_.width ||
-         rows.height != picture_.height || rows.stride != picture_.stride;
+  const bool kept = screen == screen_ && rows.pixels == picture_.pixels && rows.width == picture_.width &&
+                    rows.height == picture_.height && rows.stride == picture_.stride;
   screen_ = screen;
   picture_ = rows;
-  return rows;
+  return kept;
 }
 
 void SdlHost::waitForVerticalBlank() {

@@ -45,7 +45,8 @@ class SdlHost : public Host {
   bool closeRequested() const override;
   bool openDisplay(int w, int h, std::string& failedStep) override;
   void closeDisplay() override {}
-  PixelRows windowPicture(int w, int h, bool& lost) override;
+  bool prepareWindowPicture(int w, int h) override;
+  PixelRows windowPicture() const override { return picture_; }
   void waitForVerticalBlank() override;
   void show(bool present, const Rect& changed) override;
   void showWindow() override;
@@ -76,8 +77,9 @@ class SdlHost : public Host {
   KeyState keys_;
   std::deque<WindowMessage> messages_;
   bool shown_ = false;
-  // The window's picture: the system's own surface of the window when its pixels are ours,
-  // else a picture of our own converted into it at every show.
+  // The window's picture, as last prepared: the system's own surface of the window when its
+  // pixels are ours, else a picture of our own converted into it at every show. The surface and
+  // the rows are kept to tell when the system made its surface anew.
   const SDL_Surface* screen_ = nullptr;
   PixelRows picture_;
   Surface ownPicture_;

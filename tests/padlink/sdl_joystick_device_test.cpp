@@ -52,6 +52,9 @@ TEST_F(SdlJoystickDeviceTest, AxesRunFromZeroTo65535WithASmallDeadZone) {
       {-32768, kAll, 0},        {32767, kAll, 65535},         {0, kAll, 32768},
       {3000, kAll, 35768},      {3000, kAll | kJoyUseDeadZone, 32768},
       {-3000, kAll | kJoyUseDeadZone, 32768}, {-20000, kAll | kJoyUseDeadZone, 12768},
+      // The dead zone ends at 4096 from the middle, on either side: 4095 is still the middle.
+      {4095, kAll | kJoyUseDeadZone, 32768},  {4096, kAll | kJoyUseDeadZone, 36864},
+      {-4095, kAll | kJoyUseDeadZone, 32768}, {-4096, kAll | kJoyUseDeadZone, 28672},
   };
   for (const AxisCase& c : cases) {
     stick.axis(0, c.value);

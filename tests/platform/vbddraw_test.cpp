@@ -103,6 +103,15 @@ TEST_F(DDrawTest, MissingSurfacesFail) {
   EXPECT_EQ(target.presents, 0);
 }
 
+TEST_F(DDrawTest, UpdateWindowPresentsOnlyASurfaceOfTheBackBuffersSize) {
+  EXPECT_EQ(dd.ddUpdateWindow(src), 0);  // 4 x 4 on an 8 x 6 back buffer
+  EXPECT_EQ(target.presents, 0);
+  const int32_t sameSize = dd.ddCreateSurfaceFromBitmap(numbered(8, 6));
+  EXPECT_EQ(dd.ddUpdateWindow(sameSize), 1);
+  EXPECT_EQ(dd.ddUpdateWindow(0), 1);
+  EXPECT_EQ(target.presents, 2);
+}
+
 TEST_F(DDrawTest, ColourKeySkipsKeyedPixelsOnly) {
   // The key starts as the top-left pixel ('a'); black becomes the key when set.
   dd.ddClear(0, int32_t(grey(26)));  // 'z' everywhere

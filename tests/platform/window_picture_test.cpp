@@ -3,7 +3,8 @@
 // small part or nothing, and controls shown and hidden, texts written and buttons greyed in any
 // order, the two windows agree pixel for pixel, beside the controls the picture is the drawing,
 // and every pixel that changed from one show to the next lies in what the host was told changed.
-// Where a control leaves the drawing to show, it shows as the presented surface is then.
+// Where a control leaves the drawing to show, it shows as the presented surface is then; under a
+// control that paints not all of its place, the window's black shows.
 #include "form/window.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,13 @@ Surface Noise(std::mt19937& rng, int w, int h) {
 class CheckingHost : public HeadlessHost {
  public:
   CheckingHost() { composePictures = true; }
-  PixelRows windowPicture(int w, int h, bool& lost) override {
-    const PixelRows rows = HeadlessHost::windowPicture(w, h, lost);
-    if (loseNext) {
-      std::fill(rows.pixels, rows.pixels + size_t(w) * size_t(h), 0x123456u);
-      lost = true;
-      loseNext = false;
-    }
-    return rows;
+  bool prepareWindowPicture(int w, int h) override {
+    const bool kept = HeadlessHost::prepareWindowPicture(w, h);
+    if (!loseNext) return kept;
+    const PixelRows rows = windowPicture();
+    std::fill(rows.pixels, rows.pixels + size_t(w) * size_t(h), 0x123456u);
+    loseNext = false;
+    return false;
   }
   void show(bool present, const Rect& changed) override {
     const Surface& now = lastShown();
@@ -231,6 +231,31 @@ TEST_F(WindowPicture, WhereAControlLeavesTheDrawingShowsAsItIsThenAndElsewhereAs
   EXPECT_EQ(host.fault, "");
 }
 
+TEST_F(WindowPicture, UnderAControlThatPaintsNotAllOfItsPlaceTheWindowsBlackShowsNotTheDrawing) {
+  // The picture smaller than its place and the transparent label stand on the window itself:
+  // a drawing presented anew changes nothing under them.
+  CheckingHost host;
+  Controls c(host, panel, cursor, small);
+  Surface drawing = Noise(rng, kW, kH);
+  c.window.presentPicture(drawing);
+  const Surface first = host.lastShown();
+  copyRect(drawing, 0, 0, kW, kH, Noise(rng, kW, kH), 0, 0, false);
+  c.window.presentPicture(drawing);
+  const Surface& shown = host.lastShown();
+  const Rect places[] = {{20, 10, 50, 40}, {60, 60, 90, 22}};  // the picture's, the label's
+  for (const Rect& r : places)
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) ASSERT_EQ(shown.at(x, y), first.at(x, y)) << "(" << x << ", " << y << ")";
+  // Beside the 30 x 30 picture, and at the label's far corner, beyond its text.
+  for (int y = 10; y < 50; ++y)
+    for (int x = 20; x < 70; ++x)
+      if (x >= 50 || y >= 40) {
+        ASSERT_EQ(shown.at(x, y), 0u) << "(" << x << ", " << y << ")";
+      }
+  EXPECT_EQ(shown.at(149, 81), 0u);
+  EXPECT_EQ(host.fault, "");
+}
+
 TEST_F(WindowPicture, APictureTheSystemLostIsPaintedWholeFromThePresentedSurfaceAsItIsNow) {
   CheckingHost host;
   Controls c(host, panel, cursor, small);
@@ -253,6 +278,18 @@ TEST_F(WindowPicture, AfterTheDrawingClosesTheWindowShowsBlackUnderItsControls) 
   c.window.pump();
   EXPECT_EQ(host.lastShown().pixels, composedWhole(states, Surface(kW, kH)).pixels);
   EXPECT_EQ(host.fault, "");
+}
+
+TEST(WindowDrawing, IsOfTheWindowsSizeAndNoOther) {
+  HeadlessHost host;
+  Window window(host, kW, kH);
+  VbDDraw dd(window);
+  EXPECT_EQ(dd.ddInit(1, kW, kH + 1, 0), 0);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Error in Create Back Surface");
+  EXPECT_FALSE(host.displayOpen);
+  EXPECT_EQ(dd.ddInit(1, kW, kH, 0), 1);
+  EXPECT_TRUE(host.displayOpen);
 }
 
 }  // namespace

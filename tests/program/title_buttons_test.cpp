@@ -126,6 +126,20 @@ TEST_F(TitleButtons, AGreyedContinueTakesNoFocus) {
   EXPECT_EQ(g->MapNo, 0);  // a new game
 }
 
+TEST_F(TitleButtons, AButtonGreyedForAWhileHasTheFocusBackOnceItTakesItAgain) {
+  // The window paints the greyed button in between, which moves no focus.
+  title(true);
+  press(Key::Tab);
+  g->form.Command1(1).setEnabled(false);
+  g->window.pump();
+  g->form.Command1(1).setEnabled(true);
+  g->window.pump();
+  ASSERT_EQ(focusMark(), 1);
+  press(Key::Space);
+  ASSERT_TRUE(started());
+  EXPECT_EQ(g->MapNo, kSavedMap);
+}
+
 TEST_F(TitleButtons, TheMouseLightsAButtonPressesItAndClicksOnlyWhereItIsLetGo) {
   title(true);
   const int x = kButtonX + 120, y0 = kButtonY[0] + 16, y1 = kButtonY[1] + 16;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "check/world_check.h"
 #include "check/built_world.h"
@@ -45,12 +46,19 @@ class BrokenWorld : public ::testing::Test {
     s.replace(start, s.find("\r\n", start) - start, text);
     writeAll(folder_ / file, s);
   }
-  // Writes `to` in place of `from` in an enemy file, whose text is code page 932.
+  // Writes `to` in place of `from` in an enemy file, whose text is code page 932; a fatal
+  // failure when the file does not hold `from` (its shipped line reworded).
   void replaceEnemyText(int kind, const std::string& from, const std::string& to) {
-    const fs::path file = folder_ / ("enem" + std::to_string(kind) + ".dat");
-    std::string s = *plat::cp932ToUtf8(readAll(file));
-    s.replace(s.find(from), from.size(), to);
-    writeAll(file, *plat::utf8ToCp932(s));
+    const std::string name = "enem" + std::to_string(kind) + ".dat";
+    const std::optional<std::string> text = plat::cp932ToUtf8(readAll(folder_ / name));
+    ASSERT_TRUE(text) << name << " is not code page 932 text";
+    std::string s = *text;
+    const size_t at = s.find(from);
+    ASSERT_NE(at, std::string::npos) << name << " does not hold \"" << from << "\"";
+    s.replace(at, from.size(), to);
+    const std::optional<std::string> bytes = plat::utf8ToCp932(s);
+    ASSERT_TRUE(bytes) << "\"" << to << "\" has no code page 932 form";
+    writeAll(folder_ / name, *bytes);
   }
   // Sets the tile of one cell of a map file.
   void setCell(int map, int x, int y, int tile) {
@@ -172,20 +180,20 @@ TEST_F(BrokenWorld, SteelFloorDrawnLikeTheWallsBesideIt) {
 TEST_F(BrokenWorld, ASpecialAttackLineOneCharacterTooWideForARowIsNamed) {
   const std::string shipped = "ネジまき人形はネジを巻ききって回転攻撃してきた！";  // 406 pixels
   const std::string wider = "ネジまき人形はネジを巻ききって回転攻撃をしてきた！";  // one character more
-  replaceEnemyText(11, shipped, wider);
+  ASSERT_NO_FATAL_FAILURE(replaceEnemyText(11, shipped, wider));
   EXPECT_EQ(problems(), Problems{"enem11.dat, value 7 (the special attack line): the battle line \"" + wider +
                                  "\" is 422 pixels wide; message line 1 shows 415 in one row, and line 2 stands over "
                                  "the rest"});
-  replaceEnemyText(11, wider, shipped);
+  ASSERT_NO_FATAL_FAILURE(replaceEnemyText(11, wider, shipped));
   EXPECT_EQ(problems(), Problems{});
 }
 
 TEST_F(BrokenWorld, ANameOneCharacterTooWideForTheBattleLinesIsNamed) {
   // With "との対決だ！", the widest ending, the name no longer fits; with the others it does.
   const std::string fits = "とてもとてもとても大きなジッケンスライ";
-  replaceEnemyText(3, "\"ジッケンスライム\"", "\"" + fits + "\"");
+  ASSERT_NO_FATAL_FAILURE(replaceEnemyText(3, "\"ジッケンスライム\"", "\"" + fits + "\""));
   EXPECT_EQ(problems(), Problems{});
-  replaceEnemyText(3, fits, fits + "ム");
+  ASSERT_NO_FATAL_FAILURE(replaceEnemyText(3, fits, fits + "ム"));
   EXPECT_EQ(problems(), Problems{"enem3.dat, value 1 (the name): the battle line \"" + fits + "ムとの対決だ！\" is 422 "
                                  "pixels wide; message line 1 shows 415 in one row, and line 2 stands over the rest"});
 }
