@@ -56,6 +56,16 @@ class CloseRequest : public test::BattleFixture {
     EXPECT_FALSE(fx.host.displayOpen);
   }
 
+  // The program from its title, "はじめから" clicked half a second in and every line confirmed.
+  Game& newGameFromTheTitle() {
+    Game& g = fx.make();
+    saved = fx.world.readFile("save.dat");
+    const auto [x, y] = test::GameFixture::buttonCentre(0);
+    fx.host.click(x, y, fx.host.now() + 0.5);
+    fx.confirmLines();
+    return g;
+  }
+
   // A beaten boss of `kind` on `map`: the next battle tick is the victory.
   Game& wonBossBattle(int map, int kind) {
     Game& g = newGame();
@@ -73,11 +83,7 @@ class CloseRequest : public test::BattleFixture {
 };
 
 TEST_F(CloseRequest, WhileAStoryLineWaitsForTheConfirmKey) {
-  Game& g = fx.make();
-  saved = fx.world.readFile("save.dat");
-  const auto [x, y] = test::GameFixture::buttonCentre(0);
-  fx.host.click(x, y, fx.host.now() + 0.5);
-  fx.confirmLines();
+  Game& g = newGameFromTheTitle();
   const char* const line = "zu「話したいことって何？」";  // the first line at the river
   closeWhen([&] { return g.form.Label1().visible() && g.form.Text1().text() == line; });
   expectClosedAtOnce(RunGame(g));
@@ -86,11 +92,7 @@ TEST_F(CloseRequest, WhileAStoryLineWaitsForTheConfirmKey) {
 }
 
 TEST_F(CloseRequest, HalfWayThroughTheNightsTwoSecondPause) {
-  Game& g = fx.make();
-  saved = fx.world.readFile("save.dat");
-  const auto [x, y] = test::GameFixture::buttonCentre(0);
-  fx.host.click(x, y, fx.host.now() + 0.5);
-  fx.confirmLines();
+  Game& g = newGameFromTheTitle();
   double shown = -1;
   closeWhen(
       [&] {
