@@ -9,7 +9,8 @@ namespace veldara {
 
 void ReadSaveFile(Game& g) {
   // What stands in the way of the saves is named now, before there is any play to lose.
-  if (std::string inTheWay = RemoveLeftover(g.folder / "save.dat"); !inTheWay.empty()) throw DataError(inTheWay);
+  if (std::string inTheWay = RemoveLeftover(g.folder / "save.dat", g.folderWrites); !inTheWay.empty())
+    throw DataError(inTheWay);
   DataFile f = DataFile::open(g.folder / "save.dat", "save.dat");
   g.TosHP = f.number();
   g.TosMaxHP = f.number();
@@ -43,7 +44,7 @@ std::string SaveFileText(const GameState& s) {
 }
 
 bool SaveOrTell(Game& g) {
-  const std::string failed = ReplaceFile(g.folder / "save.dat", SaveFileText(g));
+  const std::string failed = ReplaceFile(g.folder / "save.dat", SaveFileText(g), {}, g.folderWrites);
   if (failed.empty()) return true;
   g.host.messageBox(kCaption, "ゲームを記録できませんでした。前の記録はそのまま残っています。\n" + failed,
                     plat::BoxIcon::Error);
