@@ -215,17 +215,18 @@ TEST_F(BattleLoop, VictoryGrowsEachValueForItsThirdOfTheDraws) {
   }
 }
 
-TEST_F(BattleLoop, HpBelowZeroFromTheFilesEndsTheBattleOnItsFirstTick) {
-  // A saved game or an enemy file may hold a negative HP: below 1 is beaten, as 0 is.
+TEST_F(BattleLoop, HpBelowZeroEndsTheBattleOnItsFirstTick) {
+  // Below 1 is beaten, as 0 is. The readers refuse such hit points in the saved game and the
+  // enemy files, so they are set on the game here.
   const struct {
     int heroineHp, enemyHp;
     bool won;
   } cases[] = {{-5, 10, false}, {28, -5, true}};
   for (const auto& c : cases) {
-    fx.world.enemies[6].hp = c.enemyHp;
     fx.world.maps[5].enemies = {6, 6, 6};
     Game& g = newGame();
     g.TosHP = int16_t(c.heroineHp);
+    g.TekiMaxHP[6] = int16_t(c.enemyHp);
     stepIntoBattle(g);
     nextTick(g);  // her gauge grows and cannot act yet
     EXPECT_EQ(g.SentouKaisu, c.won ? 1 : 0) << c.heroineHp;

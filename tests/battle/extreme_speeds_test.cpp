@@ -1,6 +1,8 @@
-// Battles between speeds at the ends of what the saved game and an enemy file can hold: each
-// is fought to its end through the battle's own ticks, whoever wins. A gauge that can never
-// pass the threshold, or that passes it on every tick, must not keep the battle from ending.
+// Battles between speeds at the ends of the 16-bit range: each is fought to its end through the
+// battle's own ticks, whoever wins. A gauge that can never pass the threshold, or that passes it
+// on every tick, must not keep the battle from ending. The speeds that the saved game (0 and
+// above) and an enemy file (1 and above) may hold come through them; the ones below, which the
+// readers refuse, are set on the game as it starts, for the battle's own guards.
 #include <array>
 
 #include "battle/battle_rules.h"
@@ -28,6 +30,8 @@ const SpeedCase kSpeedCases[] = {
     {32767, 32767, 32766, Outcome::Victory, "both full: she acts on her second or third tick"},
     {32767, 0, 32766, Outcome::Victory, "the enemy never acts"},
     {0, 32767, 32766, Outcome::Defeat, "she never acts; its gauge fills on each of its ticks"},
+    {0, 1, 4, Outcome::Defeat, "she never acts; the slowest enemy a file may hold still does"},
+    {1, 1, 8, Outcome::Defeat, "half her speed of 1 floors to 0: she never acts either"},
     {600, -599, 4, Outcome::Victory, "each of her gains is far above the threshold: she acts on every tick"},
     {32767, -32768, -4, Outcome::Victory, "a threshold below 0: she acts on every tick; its gauge sinks"},
     {-32768, 32767, -4, Outcome::Defeat, "her gauge sinks; it acts on every tick"},
@@ -36,16 +40,21 @@ const SpeedCase kSpeedCases[] = {
 
 class ExtremeSpeeds : public BattleFixture {
  protected:
-  // A continued game whose saved speed is `heroine`, stepping into a battle against an enemy
+  // A continued game whose speed is `heroine`, stepping into a battle against an enemy
   // of speed `enemy` that her first blow fells and whose three blows fell her.
   Game& battle(int heroine, int enemy) {
-    fx.world.enemies[6].speed = enemy;
+    const bool fromFiles = heroine >= 0 && enemy >= 1;
+    fx.world.enemies[6].speed = fromFiles ? enemy : 1;
     fx.world.enemies[6].hp = 5;
     fx.world.enemies[6].pow = 10;
     fx.world.maps[5].enemies = {6, 6, 6};
-    fx.world.save = {28, 28, 21, heroine, 20, 5, 8, 7, 0};
+    fx.world.save = {28, 28, 21, fromFiles ? heroine : 0, 20, 5, 8, 7, 0};
     fx.world.save.resize(98);
     Game& g = fx.startFrom(1);
+    if (!fromFiles) {
+      g.TosSpeed = int16_t(heroine);
+      g.TekiSpeed[6] = int16_t(enemy);
+    }
     stepIntoBattle(g);
     return g;
   }

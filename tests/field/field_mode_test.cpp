@@ -83,12 +83,13 @@ TEST_F(FieldMode, TheStickWalksAndItsDiagonalsDoNot) {
 }
 
 TEST_F(FieldMode, ABlockedWalkTurnsHerWithoutDrawing) {
-  // Any blocked value other than 0 blocks, not only 1.
-  fx.world.tiles[121][0] = 2;
-  fx.world.tiles[122][0] = -1;
+  // Any blocked value other than 0 blocks, not only 1; mapdata.dat holds only 0 and 1, so the
+  // others are set on the game.
   for (int blocked : {kBlocked, 121, 122}) {
     fx.world.maps[5].tiles[7][8] = blocked;  // the cell right of (8, 7)
     Game& g = start();
+    g.TileBlock[121] = 2;
+    g.TileBlock[122] = -1;
     const int presents = fx.host.presents;
     tickHolding(g, {Key::Right});
     EXPECT_EQ(fx.host.presents, presents) << blocked;

@@ -5,6 +5,7 @@
 #include "field/field_drawing.h"
 #include "field/field_menu.h"
 #include "field/field_mode.h"
+#include "field/story_map_changes.h"
 #include "field_pixels.h"
 #include "game_fixture.h"
 #include "shell/input.h"
@@ -175,12 +176,14 @@ TEST_F(Talk, TheOpenedRockShowsWhenTheFieldComesBack) {
   EXPECT_TRUE(test::HeroineShownAt(g, *g.dd.surface(0), CellX(12), CellY(8), 2));
 }
 
-// A saved game written elsewhere may hold a value of flag 60 the game never sets; the rock's
-// rows then never answer, so the rock must not stay closed behind her.
-TEST_F(Talk, ASavedGameWithAnUnknownScrewValueDoesNotShutHerBeyondTheRock) {
+// With a value of flag 60 that the game never sets, the rock's rows never answer, so the rock
+// must not stay closed behind her. The saved game's reader refuses such a value; it is set on
+// the game here, and the story's map changes made again.
+TEST_F(Talk, AnUnknownScrewValueDoesNotShutHerBeyondTheRock) {
   fx.world.saveAt(18, 14, 8);  // east of the rock
-  fx.world.save[17 + ScrewFlag] = 5;
   Game& g = fx.startFrom(1);
+  g.IventFlag[ScrewFlag] = 5;
+  MapChange(g);
   fx.confirmLines();
   g.EncountCnt = 30;
   g.LastMuki = 4;

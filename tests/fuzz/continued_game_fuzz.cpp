@@ -2,7 +2,10 @@
 // game. The input's first 43 bytes are the saved game:
 //   bytes 0..2    the heroine's place: map, column, row, each taken modulo its range;
 //   bytes 3..32   fifteen 16-bit values, low byte first: hit points, maximum hit points,
-//                 attack, speed, coins, battles won, then the counts of bomb kinds 1 to 9;
+//                 attack, speed, coins, battles won, then the counts of bomb kinds 1 to 9; each
+//                 taken into the range the saved game's reader accepts: its low 15 bits, the
+//                 maximum hit points at least 1, and hit points outside 1..maximum taken
+//                 modulo the maximum, plus 1;
 //   bytes 33..42  the story flags 1 to 80, one bit each (bit 0 of byte 33 is flag 1): 1 when set.
 // Every two bytes after them are one press: the key, stick direction or button (first byte
 // modulo 16), how long it is held and the pause after it (second byte). When the presses are
@@ -10,6 +13,7 @@
 // clock runs (or half a minute later). The game must neither crash nor hang, must keep the
 // heroine on the maps, and every battle must go on: its clock may not run for ten seconds
 // without either side acting, nor a battle last ten seconds after one side has fallen.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,13 +46,13 @@ struct WatchedHost : plat::HeadlessHost {
 
 // The saved game of the input's first kSavedBytes bytes.
 GameState Saved(const uint8_t* data) {
-  auto value = [&](int k) { return int16_t(uint16_t(data[3 + 2 * k] | data[4 + 2 * k] << 8)); };
+  auto value = [&](int k) { return int16_t((data[3 + 2 * k] | data[4 + 2 * k] << 8) & 0x7FFF); };
   GameState s;
   s.MapNo = int16_t(data[0] % kMapCount);
   s.PosX = int16_t(1 + data[1] % kMapColumns);
   s.PosY = int16_t(1 + data[2] % kMapRows);
-  s.TosHP = value(0);
-  s.TosMaxHP = value(1);
+  s.TosMaxHP = std::max<int16_t>(1, value(1));
+  s.TosHP = value(0) >= 1 && value(0) <= s.TosMaxHP ? value(0) : int16_t(1 + value(0) % s.TosMaxHP);
   s.TosPow = value(2);
   s.TosSpeed = value(3);
   s.TosCoin = value(4);

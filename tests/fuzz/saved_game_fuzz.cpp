@@ -1,6 +1,7 @@
 // Fuzzes the reader of the saved game and its write/read round trip: the input is save.dat.
-// What the reader accepts must place a saved heroine on the maps, and the saved game written
-// from it must read back to the same values.
+// What the reader accepts as a saved game must hold only values that play can make (the
+// heroine on the maps, hit points up to their maximum, no count below 0, the story flags that
+// play sets at its values), and the saved game written from it must read back to the same values.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (game.TosHP != 0 && (game.MapNo < 0 || game.MapNo >= kMapCount || game.PosX < 1 ||
                           game.PosX > kMapColumns || game.PosY < 1 || game.PosY > kMapRows))
     fuzz::Finding("a saved game was accepted with the heroine off the maps");
+  if (game.TosHP != 0) {
+    bool played = game.TosHP >= 1 && game.TosHP <= game.TosMaxHP && game.TosPow >= 0 && game.TosSpeed >= 0 &&
+                  game.TosCoin >= 0 && game.SentouKaisu >= 0;
+    for (int k = 1; k <= 9; ++k) played = played && game.BombNum[k] >= 0;
+    for (int i = 1; i <= 80; ++i) {
+      const bool setInPlay = i <= 40 || i == 60 || i == 62 || i == 69 || i >= 72;
+      const int highest = i == 60 || i == 62 ? 2 : 1;
+      played = played && (!setInPlay || (game.IventFlag[i] >= 0 && game.IventFlag[i] <= highest));
+    }
+    if (!played) fuzz::Finding("a saved game was accepted with a value that play cannot make");
+  }
   const std::string written = SaveFileText(game);
   world.write("save.dat", written);
   try {

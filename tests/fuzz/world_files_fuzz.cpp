@@ -48,6 +48,17 @@ void CheckTables(const WorldTables& w) {
       for (int x = 1; x <= kMapColumns; ++x)
         if (!In(w.MapTile[m][x][y], 0, kTileKinds - 1)) fuzz::Finding("map " + std::to_string(m) + ": tile kind");
   }
+  for (int t = 0; t < kTileKinds; ++t)
+    if (!In(w.TileBlock[t], 0, 1) || !In(w.TileSx[t], 0, 13) || !In(w.TileSy[t], 0, 9))
+      fuzz::Finding("tile " + std::to_string(t) + " was accepted off the tile sheet or neither open nor blocked");
+}
+
+// What a battle needs of an enemy: hit points and speed of 1 or more, no negative power or reward.
+void CheckEnemies(const EnemyTables& e) {
+  for (int k = 0; k < kEnemyKinds; ++k)
+    if (e.TekiMaxHP[k] < 1 || e.TekiSpeed[k] < 1 || e.TekiPow[k] < 0 || e.TekiSpPow[k] < 0 || e.TekiBonus[k] < 0 ||
+        e.TekiCoin[k] < 0)
+      fuzz::Finding("enemy kind " + std::to_string(k) + " was accepted with a value a battle cannot take");
 }
 
 }  // namespace
@@ -70,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     file.read(world.folder(), *w, *e);
     CheckTables(*w);
+    CheckEnemies(*e);
   } catch (const DataError& error) {
     if (std::string(error.what()).find(name) == std::string::npos)
       fuzz::Finding("the error does not name " + name + ": " + error.what());

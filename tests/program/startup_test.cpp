@@ -41,7 +41,7 @@ TEST(Title, ShowsOnlyTheTwoButtons) {
 }
 
 TEST(Title, ContinueIsGreyedOnlyWithoutASavedGame) {
-  for (int hp : {0, 12, 1, -5}) {
+  for (int hp : {0, 12, 1, 28}) {
     GameFixture fx;
     fx.world.save[0] = hp;
     fx.world.save[6] = 3;
@@ -75,7 +75,8 @@ TEST(Title, TheWindowShowsWhenLoadingIsDoneAndNotAfterAFailedStart) {
 
 TEST(NewGame, StartsOnTheTownEntranceFacingDownWithTheFirstValues) {
   GameFixture fx;
-  fx.world.save = std::vector<int>(98, 7);
+  fx.world.save = std::vector<int>(98, 7);  // a saved game of 7s, with every story flag 1
+  std::fill(fx.world.save.begin() + 18, fx.world.save.end(), 1);
   Game& g = fx.startFrom(0);
   EXPECT_EQ((std::vector<int>{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed, g.TosCoin, g.SentouKaisu}),
             (std::vector<int>{28, 28, 21, 17, 20, 0}));
@@ -98,10 +99,11 @@ TEST(NewGame, StartsOnTheTownEntranceFacingDownWithTheFirstValues) {
 
 TEST(ContinuedGame, RestoresTheSavedValuesAndNothingElse) {
   GameFixture fx;
-  std::vector<int> save(98);
-  for (int i = 0; i < 98; ++i) save[size_t(i)] = i % 2 ? 200 + i : -i;  // each value its own
+  // Each value its own, as far as the ranges of the saved game let them differ.
   const std::vector<int> head{31, 40, 55, 23, 999, 5, 15, 14, 12};
-  std::copy(head.begin(), head.end(), save.begin());
+  std::vector<int> save = head;
+  for (int k = 1; k <= 9; ++k) save.push_back(200 + k);
+  for (int flag = 1; flag <= 80; ++flag) save.push_back(test::OwnFlagValue(flag));
   fx.world.save = save;
   Game& g = fx.startFrom(1);
   const std::vector<int> first{g.TosHP, g.TosMaxHP, g.TosPow, g.TosSpeed, g.TosCoin, g.MapNo, g.PosX, g.PosY,

@@ -99,9 +99,89 @@ TEST(BadInput, EndsTheStartBeforeTheTitleNamingTheFileAndTheValue) {
        "save.dat, value 8: row 0 is outside 1..14"},
       {"a saved row 15", [](TestWorld& w) { w.saveAt(3, 1, 15); }, nullptr,
        "save.dat, value 8: row 15 is outside 1..14"},
-      // Only hit points of 0 mean that there is no saved game, whose place is never used.
-      {"a place off the maps with hit points below 0", [](TestWorld& w) { w.saveAt(66, 1, 1, -1); }, nullptr,
-       "save.dat, value 6: map 66 is outside 0..64"},
+      // Only hit points of 0 mean that there is no saved game, whose other values are never used.
+      {"hit points below 0", [](TestWorld& w) { w.saveAt(66, 1, 1, -1); }, nullptr,
+       "save.dat, value 1: hit points -1 is outside 0..32767"},
+      // The saved game holds only what play can make: each value inside its range.
+      {"a maximum of 0 hit points", [](TestWorld& w) { w.saveAt(3, 1, 1, 0), w.save[1] = 0, w.save[0] = 1; }, nullptr,
+       "save.dat, value 2: maximum hit points 0 is outside 1..32767"},
+      {"hit points above their maximum", [](TestWorld& w) { w.saveAt(3, 1, 1, 29); }, nullptr,
+       "save.dat, value 2: maximum hit points 28 is below the hit points 29 of value 1"},
+      {"an attack below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[2] = -1; }, nullptr,
+       "save.dat, value 3: attack -1 is outside 0..32767"},
+      {"a speed below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[3] = -1; }, nullptr,
+       "save.dat, value 4: speed -1 is outside 0..32767"},
+      {"coins below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[4] = -1; }, nullptr,
+       "save.dat, value 5: coins -1 is outside 0..32767"},
+      {"battles won below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[8] = -1; }, nullptr,
+       "save.dat, value 9: battles won -1 is outside 0..32767"},
+      {"a count of bombs of kind 1 below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[9] = -1; }, nullptr,
+       "save.dat, value 10: bombs of kind 1: -1 is outside 0..32767"},
+      {"a count of bombs of kind 9 below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[17] = -2; }, nullptr,
+       "save.dat, value 18: bombs of kind 9: -2 is outside 0..32767"},
+      // The story flags that play sets hold the values it sets: 0 or 1, and up to 2 for the
+      // screw (60) and the forest (62).
+      {"a found item's flag 2", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[18] = 2; }, nullptr,
+       "save.dat, value 19: story flag 1: 2 is outside 0..1"},
+      {"a found item's flag below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[57] = -1; }, nullptr,
+       "save.dat, value 58: story flag 40: -1 is outside 0..1"},
+      {"a screw flag 3", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[17 + 60] = 3; }, nullptr,
+       "save.dat, value 78: story flag 60: 3 is outside 0..2"},
+      {"a forest flag below 0", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[17 + 62] = -1; }, nullptr,
+       "save.dat, value 80: story flag 62: -1 is outside 0..2"},
+      {"an overheard talk's flag 2", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[17 + 69] = 2; }, nullptr,
+       "save.dat, value 87: story flag 69: 2 is outside 0..1"},
+      {"a book's flag 2", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[17 + 72] = 2; }, nullptr,
+       "save.dat, value 90: story flag 72: 2 is outside 0..1"},
+      {"dad's joining flag 2", [](TestWorld& w) { w.saveAt(3, 1, 1), w.save[17 + 80] = 2; }, nullptr,
+       "save.dat, value 98: story flag 80: 2 is outside 0..1"},
+      // What a reader cannot take apart is named where it is.
+      {"an empty last value on line 1 of the saved game", nullptr,
+       [](TestWorld& w) {
+         std::string t = w.readFile("save.dat");
+         w.writeFile("save.dat", t.replace(0, t.find("\r\n"), "0,28,21,17,20,0,11,9,"));
+       },
+       "save.dat, value 9: the value is empty: line 1 ends with a comma, and the file ends after 97 values"},
+      {"an enemy's name without its closing quote", nullptr,
+       [](TestWorld& w) {
+         std::string t = w.readFile("enem3.dat");
+         w.writeFile("enem3.dat", t.erase(t.find("\","), 1));
+       },
+       "enem3.dat, value 1: the quoted text \"テキ3\" has no closing quote; the next quote opens a later value"},
+      // mapdata.dat: every record inside the tile sheet, each tile open (0) or blocked (1).
+      {"a tile's blocked flag 2", [](TestWorld& w) { w.tiles[5][0] = 2; }, nullptr,
+       "mapdata.dat, value 16: blocked flag 2 is outside 0..1"},
+      {"a tile's blocked flag below 0", [](TestWorld& w) { w.tiles[133][0] = -1; }, nullptr,
+       "mapdata.dat, value 400: blocked flag -1 is outside 0..1"},
+      {"a tile right of the sheet", [](TestWorld& w) { w.tiles[6][1] = 14; }, nullptr,
+       "mapdata.dat, value 20: tile sheet column 14 is outside 0..13"},
+      {"a tile left of the sheet", [](TestWorld& w) { w.tiles[0][1] = -1; }, nullptr,
+       "mapdata.dat, value 2: tile sheet column -1 is outside 0..13"},
+      {"a tile below the sheet", [](TestWorld& w) { w.tiles[7][2] = 10; }, nullptr,
+       "mapdata.dat, value 24: tile sheet row 10 is outside 0..9"},
+      {"a tile above the sheet", [](TestWorld& w) { w.tiles[133][2] = -1; }, nullptr,
+       "mapdata.dat, value 402: tile sheet row -1 is outside 0..9"},
+      // A value too many in record 5 shifts the records after it: the first that leaves its
+      // ranges, record 10's row (a column number), stops the start.
+      {"a value too many in mapdata.dat", nullptr,
+       [](TestWorld& w) {
+         std::string t = w.readFile("mapdata.dat");
+         w.writeFile("mapdata.dat", t.replace(t.find("0,5,0\r\n"), 5, "0,5,5,0"));
+       },
+       "mapdata.dat, value 33: tile sheet row 10 is outside 0..9"},
+      // The enemy files: values in which a battle works.
+      {"an enemy of 0 hit points", [](TestWorld& w) { w.enemies[2].hp = 0; }, nullptr,
+       "enem2.dat, value 2: hit points 0 is outside 1..32767"},
+      {"an enemy's power below 0", [](TestWorld& w) { w.enemies[6].pow = -5; }, nullptr,
+       "enem6.dat, value 3: power -5 is outside 0..32767"},
+      {"an enemy of speed 0", [](TestWorld& w) { w.enemies[9].speed = 0; }, nullptr,
+       "enem9.dat, value 4: speed 0 is outside 1..32767"},
+      {"an enemy's bonus below 0", [](TestWorld& w) { w.enemies[17].bonus = -1; }, nullptr,
+       "enem17.dat, value 5: bonus -1 is outside 0..32767"},
+      {"an enemy's coins below 0", [](TestWorld& w) { w.enemies[0].coin = -1; }, nullptr,
+       "enem0.dat, value 6: coins -1 is outside 0..32767"},
+      {"an enemy's special power below 0", [](TestWorld& w) { w.enemies[11].specialPow = -1; }, nullptr,
+       "enem11.dat, value 8: special power -1 is outside 0..32767"},
   };
   for (const BadInput& c : cases) {
     GameFixture fx;
@@ -122,13 +202,9 @@ TEST(BadInput, EndsTheStartBeforeTheTitleNamingTheFileAndTheValue) {
   }
 }
 
-TEST(BadInput, UnsearchedItemsAndTilePicturesOffTheSheetAreNoError) {
+TEST(BadInput, UnsearchedItemsAreNoErrorAndTilePicturesOffTheSheetDrawNothing) {
   GameFixture fx;
   for (int i = 41; i <= 48; ++i) fx.world.items[size_t(i)] = {i % 2 ? 0 : -7, 0, 999, 0};
-  // Three tile kinds whose pictures would lie right of, above and below the tile sheet.
-  fx.world.tiles[5] = {0, 14, 0};
-  fx.world.tiles[6] = {0, 3, -1};
-  fx.world.tiles[7] = {0, 0, 32767};
   fx.world.maps[0].tiles[1][1] = 5;
   fx.world.maps[0].tiles[1][2] = 6;
   fx.world.maps[0].tiles[1][3] = 7;
@@ -138,6 +214,12 @@ TEST(BadInput, UnsearchedItemsAndTilePicturesOffTheSheetAreNoError) {
   ASSERT_TRUE(g.form.Timer1.Enabled());
   EXPECT_EQ(g.HiddenMap[42], -7);
   EXPECT_EQ(g.HiddenY[48], 999);
+  // Three tile kinds whose pictures would lie right of, above and below the tile sheet: the
+  // reader refuses such places, so they are set on the game.
+  g.TileSx[5] = 14;
+  g.TileSy[6] = -1;
+  g.TileSy[7] = 32767;
+  MapWrite(g);
   // The field is drawn: those cells stay black, the tile on the sheet shows its picture.
   const plat::Surface& back = *g.dd.surface(0);
   const plat::Surface& sheet = *g.dd.surface(g.Surf[2]);
@@ -159,7 +241,7 @@ TEST(BadInput, UnsearchedItemsAndTilePicturesOffTheSheetAreNoError) {
   EXPECT_EQ(cell(5, 1), tile1);
 }
 
-TEST(BadInput, TheEdgesOfEveryCheckedRangeAndThePlaceOfNoSavedGameAreNoError) {
+TEST(BadInput, TheEdgesOfEveryCheckedRangeAndTheValuesOfNoSavedGameAreNoError) {
   GameFixture fx;
   fx.world.items[1] = {0, 1, 1, 1};
   fx.world.items[40] = {64, 15, 14, 9};
@@ -168,7 +250,13 @@ TEST(BadInput, TheEdgesOfEveryCheckedRangeAndThePlaceOfNoSavedGameAreNoError) {
   fx.world.maps[0] = {.north = 0, .south = 64, .west = 64, .east = 0, .enemies = {0, 17, 0}};
   fx.world.maps[64] = {.north = 64, .south = 0, .west = 0, .east = 64, .enemies = {17, 0, 17}};
   fx.world.maps[64].tiles[14][14] = 133;
-  fx.world.saveAt(99, -3, 40, 0);  // hit points 0: no saved game, the place is not looked at
+  fx.world.tiles[0] = {0, 0, 0};
+  fx.world.tiles[133] = {1, 13, 9};
+  fx.world.enemies[0] = {"テキ0", 1, 0, 1, 0, 0, "テキ0の特別攻撃！", 0};
+  fx.world.enemies[17] = {"テキ17", 32767, 32767, 32767, 32767, 32767, "テキ17の特別攻撃！", 32767};
+  // Hit points 0: no saved game, whose other values are not looked at.
+  fx.world.save.assign(98, -9);
+  fx.world.saveAt(99, -3, 40, 0);
   Game& g = fx.loadTitle();
   EXPECT_TRUE(fx.host.boxes.empty());
   EXPECT_FALSE(g.form.Command1(1).enabled());
@@ -178,12 +266,34 @@ TEST(BadInput, TheEdgesOfEveryCheckedRangeAndThePlaceOfNoSavedGameAreNoError) {
   EXPECT_EQ((std::vector<int>{g.MapNorth[0], g.MapSouth[0], g.MapWest[0], g.MapEast[0], g.MapEnemy[0][1]}),
             (std::vector<int>{0, 64, 64, 0, 17}));
   EXPECT_EQ(g.MapTile[64][15][14], 133);
+  EXPECT_EQ((std::vector<int>{g.TileBlock[133], g.TileSx[133], g.TileSy[133]}), (std::vector<int>{1, 13, 9}));
+  EXPECT_EQ((std::vector<int>{g.TekiMaxHP[0], g.TekiPow[0], g.TekiSpeed[0], g.TekiBonus[0], g.TekiCoin[0],
+                              g.TekiSpPow[0]}),
+            (std::vector<int>{1, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(g.TekiSpeed[17], 32767);
+  EXPECT_EQ((std::vector<int>{g.TosMaxHP, g.BombNum[9], g.IventFlag[1], g.IventFlag[80]}),
+            (std::vector<int>{-9, -9, -9, -9}));
 
+  // A saved game at the edges: hit points at their maximum of 1, the values that only grow at
+  // 0 or at the top of 16 bits, each flag that play sets at its highest value, and the flags
+  // it never sets (71 among them) at the ends of 16 bits.
   GameFixture continued;
-  continued.world.saveAt(64, 15, 14);
+  std::vector<int>& save = continued.world.save;
+  save = {1, 1, 0, 32767, 0, 64, 15, 14, 32767, 0, 32767, 0, 32767, 0, 32767, 0, 32767, 0};
+  save.resize(98);
+  for (int flag = 1; flag <= 80; ++flag) save[size_t(17 + flag)] = flag % 2 ? -32768 : 32767;
+  for (int flag = 1; flag <= 40; ++flag) save[size_t(17 + flag)] = 1;
+  for (int flag : {69, 72, 73, 74, 75, 76, 77, 78, 79, 80}) save[size_t(17 + flag)] = 1;
+  save[17 + 60] = save[17 + 62] = 2;
   Game& h = continued.loadTitle();
   EXPECT_TRUE(continued.host.boxes.empty());
-  EXPECT_EQ((std::vector<int>{h.MapNo, h.PosX, h.PosY}), (std::vector<int>{64, 15, 14}));
+  EXPECT_TRUE(h.form.Command1(1).enabled());
+  EXPECT_EQ((std::vector<int>{h.TosHP, h.TosMaxHP, h.TosPow, h.TosSpeed, h.TosCoin, h.MapNo, h.PosX, h.PosY,
+                              h.SentouKaisu, h.BombNum[1], h.BombNum[2]}),
+            (std::vector<int>{1, 1, 0, 32767, 0, 64, 15, 14, 32767, 0, 32767}));
+  EXPECT_EQ((std::vector<int>{h.IventFlag[1], h.IventFlag[40], h.IventFlag[41], h.IventFlag[60], h.IventFlag[62],
+                              h.IventFlag[69], h.IventFlag[70], h.IventFlag[71], h.IventFlag[80]}),
+            (std::vector<int>{1, 1, -32768, 2, 2, 1, 32767, -32768, 1}));
 }
 
 TEST(BadInput, ValuesAreReadInAnyLayout) {

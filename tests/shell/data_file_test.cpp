@@ -45,6 +45,16 @@ TEST(DataFile, ErrorsNameTheFileAndTheValue) {
       {"1,,2", "map3.dat, value 2: a number is expected, the value is empty"},
       {"1,+-5,2", "map3.dat, value 2: \"+-5\" is not a whole number"},
       {"1,+,2", "map3.dat, value 2: \"+\" is not a whole number"},
+      // A comma that ends a line belongs to the line end; when the file then runs short, the
+      // value left empty there is named.
+      {"1,\r\n2", "map3.dat, value 2: the value is empty: line 1 ends with a comma, and the file ends after 2 values"},
+      {"1\r\n2,", "map3.dat, value 3: the value is empty: line 2 ends with a comma, and the file ends after 2 values"},
+      {"1\n\n2 , \n", "map3.dat, value 3: the value is empty: line 3 ends with a comma, and the file ends after 2 values"},
+      // A quote right after a separator opens a later value: the text before has lost its own.
+      {"\"1,\"2\",3", "map3.dat, value 1: the quoted text \"1\" has no closing quote; the next quote opens a later value"},
+      {"\"1\r\n\"2\",3", "map3.dat, value 1: the quoted text \"1\" has no closing quote; the next quote opens a later value"},
+      {"\"1\"x,2,3", "map3.dat, value 1: text follows the closing quote"},
+      {"1,\"2, 3\"4", "map3.dat, value 2: text follows the closing quote"},
   };
   for (const Case& c : cases) {
     DataFile f("map3.dat", c.text);

@@ -14,15 +14,16 @@ namespace {
 
 using test::GameFixture;
 
-// Every value of the saved game different from every other, so that two swapped places show.
+// Every value of the saved game different from its neighbours, so that two swapped places
+// show, each inside its range; flag 70, which play never sets, holds the bottom of 16 bits.
 int16_t OwnBomb(int k) { return int16_t(100 + k); }
-int16_t OwnFlag(int i) { return int16_t(i % 2 ? 1000 + i : -i); }
+int16_t OwnFlag(int i) { return int16_t(i == 70 ? -32768 : test::OwnFlagValue(i)); }
 void GiveEverySavedValueItsOwn(GameState& s) {
   s.TosHP = 31;
   s.TosMaxHP = 40;
   s.TosPow = 55;
   s.TosSpeed = 23;
-  s.TosCoin = -32768;
+  s.TosCoin = 32766;
   s.MapNo = 12;
   s.PosX = 15;
   s.PosY = 1;
@@ -34,7 +35,7 @@ void GiveEverySavedValueItsOwn(GameState& s) {
 // The file as the layout of the saved game has it for those values: line 1 the heroine's
 // nine values, lines 2 to 10 the bombs 1 to 9, lines 11 to 90 the flags 1 to 80.
 std::string TheirSaveFile() {
-  std::string want = "31,40,55,23,-32768,12,15,1,32767\r\n";
+  std::string want = "31,40,55,23,32766,12,15,1,32767\r\n";
   for (int k = 1; k <= 9; ++k) want += std::to_string(OwnBomb(k)) + "\r\n";
   for (int i = 1; i <= 80; ++i) want += std::to_string(OwnFlag(i)) + "\r\n";
   return want;
@@ -69,7 +70,7 @@ TEST(SavedGame, ReadsEveryValueIntoItsPlace) {
   ReadSaveFile(h);
   EXPECT_EQ((std::vector<int>{h.TosHP, h.TosMaxHP, h.TosPow, h.TosSpeed, h.TosCoin, h.MapNo, h.PosX, h.PosY,
                               h.SentouKaisu}),
-            (std::vector<int>{31, 40, 55, 23, -32768, 12, 15, 1, 32767}));
+            (std::vector<int>{31, 40, 55, 23, 32766, 12, 15, 1, 32767}));
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(h.BombNum[k], OwnBomb(k)) << "bomb " << k;
   for (int i = 1; i <= 80; ++i) EXPECT_EQ(h.IventFlag[i], OwnFlag(i)) << "flag " << i;
 }

@@ -36,7 +36,9 @@ TestWorld::TestWorld() {
   for (int i = 1; i <= 68; ++i) warps[i] = {1, 15, 14};
   for (int t = 0; t < 134; ++t) tiles[t] = {t >= 100 ? 1 : 0, t % 14, t / 14 % 10};
   for (int k = 0; k < 18; ++k) enemies[k].name = "テキ" + std::to_string(k);
-  save.assign(98, 0);
+  // No saved game, as the game is shipped: hit points 0, then a new game's values.
+  save = {0, 28, 21, 17, 20, 0, 11, 9, 0};
+  save.resize(98);
 }
 
 TestWorld::~TestWorld() {
@@ -90,6 +92,13 @@ void TestWorld::write() const {
   text += "\r\n";
   for (size_t i = 9; i < save.size(); ++i) text += std::to_string(save[i]) + "\r\n";
   writeFile("save.dat", text);
+}
+
+int OwnFlagValue(int flag) {
+  if (flag == 60 || flag == 62) return 2;
+  const bool setInPlay = flag <= 40 || flag == 69 || flag >= 72;
+  if (setInPlay) return flag % 2;
+  return flag % 2 ? 1000 + flag : -flag;
 }
 
 std::string WaveFile(int samples) {

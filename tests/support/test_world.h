@@ -45,7 +45,7 @@ class TestWorld {
   std::array<TestEnemy, 18> enemies;
   std::vector<int> save;                         // the 98 values of save.dat
 
-  // A saved game to continue, standing on map `map` (x, y) with `hp` hit points.
+  // A saved game to continue, standing on map `map` (x, y) with `hp` hit points of 28.
   void saveAt(int map, int x, int y, int hp = 20) {
     save[0] = hp;
     save[5] = map;
@@ -56,6 +56,11 @@ class TestWorld {
  private:
   std::filesystem::path folder_;
 };
+
+// A value of story flag `flag` (1..80) that a saved game may hold, so that flags side by side
+// differ: the flags that play sets alternate between 0 and 1 (the screw, 60, and the forest,
+// 62, hold 2), and the ones it never sets hold numbers of their own, negative ones among them.
+int OwnFlagValue(int flag);
 
 // A short valid PCM wave file.
 std::string WaveFile(int samples = 800);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <optional>
 
@@ -196,6 +198,34 @@ TEST_F(BrokenWorld, ANameOneCharacterTooWideForTheBattleLinesIsNamed) {
   ASSERT_NO_FATAL_FAILURE(replaceEnemyText(3, fits, fits + "ム"));
   EXPECT_EQ(problems(), Problems{"enem3.dat, value 1 (the name): the battle line \"" + fits + "ムとの対決だ！\" is 422 "
                                  "pixels wide; message line 1 shows 415 in one row, and line 2 stands over the rest"});
+}
+
+// The checker reads the world through the game's own readers: what the game would refuse at
+// its start is named as the game names it.
+TEST_F(BrokenWorld, AValueTheGameRefusesIsNamedAsTheGameNamesIt) {
+  const struct {
+    std::function<void()> spoil;
+    const char* named;
+  } cases[] = {
+      {[&] { replaceEnemyText(9, ",1800,42,40,", ",1800,42,0,"); }, "enem9.dat, value 4: speed 0 is outside 1..32767"},
+      {[&] { replaceEnemyText(6, ",160,22,", ",160,-5,"); }, "enem6.dat, value 3: power -5 is outside 0..32767"},
+      {[&] { setLine("mapdata.dat", 1, "0,-1,0"); }, "mapdata.dat, value 2: tile sheet column -1 is outside 0..13"},
+      {[&] { setLine("mapdata.dat", 3, "2,2,0"); }, "mapdata.dat, value 7: blocked flag 2 is outside 0..1"},
+  };
+  for (const auto& c : cases) {
+    std::map<fs::path, std::string> shipped;
+    for (const auto& f : fs::directory_iterator(folder_)) shipped[f.path()] = readAll(f.path());
+    c.spoil();
+    EXPECT_EQ(problems(), Problems{c.named});
+    for (const auto& [path, text] : shipped) writeAll(path, text);
+  }
+}
+
+// Every victory pays something: the last battle's lines too name coins and points won.
+TEST_F(BrokenWorld, AnEnemyThatPaysNothingIsNamed) {
+  replaceEnemyText(9, ",1800,42,40,30,1000,", ",1800,42,40,0,0,");
+  EXPECT_EQ(problems(), (Problems{"enem9.dat: bonus 0: the victory's line shows a growth of ０ points",
+                                  "enem9.dat: coins 0: the victory's line shows ０ coins won"}));
 }
 
 TEST_F(BrokenWorld, ShortFileIsNamed) {

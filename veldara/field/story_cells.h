@@ -23,9 +23,10 @@ constexpr std::array<StoryCell, 6> kStoryCells{{{2, 12, 7}, {12, 10, 6}, {15, 10
 // The tile of story cell `i` for the flags; nothing where the cell keeps the tile it has
 // (the hole on map 2 is only ever closed).
 constexpr std::optional<int> StoryCellTile(int i, int screw, int cutter, int raid) {
-  // Flag 60 is 0, 1 or 2 in every game the program plays. With any other value (a saved game
-  // written elsewhere) no talk can open the rock, whose rows ask for 0 and 1, and a heroine
-  // saved beyond it could never walk home: such a value opens both cells the flag guards.
+  // Flag 60 is 0, 1 or 2 in every game the program plays, and the saved game's reader refuses
+  // any other value. Were one there all the same, no talk could open the rock, whose rows ask
+  // for 0 and 1, and a heroine beyond it could never walk home: such a value opens both cells
+  // the flag guards.
   const bool screwKnown = screw >= 0 && screw <= 2;
   switch (i) {
     case 0: return raid == 1 ? std::optional<int>(kBarrier) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,9 @@
 namespace veldara {
 namespace {
 
-std::string failure(const char* what) { return std::string(what) + " (" + std::strerror(errno) + ")"; }
+std::string failure(const char* what, int error = errno) {
+  return std::string(what) + " (" + std::strerror(error) + ")";
+}
 
 std::filesystem::path newFileOf(const std::filesystem::path& path) { return path.string() + ".new"; }
 
@@ -34,15 +37,20 @@ class FileSizeSignalIgnored {
 
 }  // namespace
 
-std::string RemoveLeftover(const std::filesystem::path& path) {
+std::string RemoveLeftover(const std::filesystem::path& path, const FolderWrites& writes) {
   const std::filesystem::path temp = newFileOf(path);
-  if (::unlink(temp.c_str()) == 0 || errno == ENOENT) return {};
+  if (writes.unlink(temp.c_str()) == 0 || errno == ENOENT) return {};
+  const int error = errno;
+  // A read-only file system refuses the removal before it looks whether anything is there.
+  struct stat there;
+  if (::lstat(temp.c_str(), &there) != 0 && errno == ENOENT) return {};
   return temp.filename().string() + ": " +
-         failure("this is in the way of saving the game and cannot be removed") + "; move it out of the game's folder";
+         failure("this is in the way of saving the game and cannot be removed", error) +
+         "; move it out of the game's folder";
 }
 
 std::string ReplaceFile(const std::filesystem::path& path, const std::string& content,
-                        const std::function<bool(ReplaceStep)>& fault) {
+                        const std::function<bool(ReplaceStep)>& fault, const FolderWrites& writes) {
   auto fails = [&](ReplaceStep s) { return fault && fault(s); };
   const std::filesystem::path temp = newFileOf(path);
   const std::string name = path.filename().string();
@@ -50,14 +58,14 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
   if (fails(ReplaceStep::Create)) return name + ": the new file cannot be created";
   // Always a fresh file of our own: whatever stands at its name (a file of a save that was
   // cut off, or a link someone placed there) is removed, never followed or written into.
-  if (std::string inTheWay = RemoveLeftover(path); !inTheWay.empty()) return inTheWay;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (std::string inTheWay = RemoveLeftover(path, writes); !inTheWay.empty()) return inTheWay;
+  const int fd = writes.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return name + ": " + failure("the new file cannot be created");
 
   const FileSizeSignalIgnored fileSizeLimitFailsTheWrite;
   auto abandon = [&](const std::string& why) {
     ::close(fd);
-    ::unlink(temp.c_str());
+    writes.unlink(temp.c_str());
     return why;
   };
   size_t done = 0;
@@ -77,11 +85,11 @@ std::string ReplaceFile(const std::filesystem::path& path, const std::string& co
   if (fails(ReplaceStep::Flush) || ::fsync(fd) != 0)
     return abandon(name + ": " + failure("the new file cannot be flushed to the disk"));
   if (fails(ReplaceStep::Close) || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
+    writes.unlink(temp.c_str());
     return name + ": " + failure("the new file cannot be closed");
   }
-  if (fails(ReplaceStep::Rename) || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  if (fails(ReplaceStep::Rename) || writes.rename(temp.c_str(), path.c_str()) != 0) {
+    writes.unlink(temp.c_str());
     return name + ": " + failure("the new file cannot replace the old one");
   }
   // The rename is done; syncing the folder makes it last through a power cut.

@@ -63,6 +63,14 @@ std::string shown(const std::string& raw) {
   return out;
 }
 
+// The line, from 1, on which byte `pos` stands; CR LF, LF and CR alone each end a line.
+int lineAt(const std::string& bytes, size_t pos) {
+  int line = 1;
+  for (size_t i = 0; i < pos && i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  return line;
+}
+
 }  // namespace
 
 DataFile DataFile::open(const std::filesystem::path& path, const std::string& name) {
@@ -77,13 +85,21 @@ void DataFile::fail(const std::string& what) const {
   throw DataError(name_ + ", value " + std::to_string(taken_) + ": " + what);
 }
 
+void DataFile::failShort() const {
+  const std::string values = std::to_string(taken_ - 1) + " values";
+  // A comma that ends a line is taken as part of the line end, so a value left empty there
+  // makes the file short: that line is the likely place of the fault.
+  if (commaEndedLine_ > 0)
+    throw DataError(name_ + ", value " + std::to_string(emptyValueAtComma_) + ": the value is empty: line " +
+                    std::to_string(commaEndedLine_) + " ends with a comma, and the file ends after " + values);
+  throw DataError(name_ + ": the file ends after " + values + "; value " + std::to_string(taken_) + " is missing");
+}
+
 DataFile::Token DataFile::next() {
   // Skip blanks and empty lines before the value.
   while (pos_ < bytes_.size() && (isBlank(bytes_[pos_]) || isLineEnd(bytes_[pos_]))) ++pos_;
   ++taken_;
-  if (pos_ >= bytes_.size())
-    throw DataError(name_ + ": the file ends after " + std::to_string(taken_ - 1) + " values; value " +
-                    std::to_string(taken_) + " is missing");
+  if (pos_ >= bytes_.size()) failShort();
   Token t;
   if (bytes_[pos_] == '"') {
     const size_t close = bytes_.find('"', pos_ + 1);
@@ -92,8 +108,15 @@ DataFile::Token DataFile::next() {
     t.quoted = true;
     pos_ = close + 1;
     while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_]))
+    if (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) {
+      // A quote found right after a separator opens a later value: this text's own closing
+      // quote is missing.
+      const std::string before = trimmed(t.raw);
+      if (!before.empty() && (before.back() == ',' || isLineEnd(before.back())))
+        fail("the quoted text \"" + shown(before.substr(0, before.find_first_of(",\r\n"))) +
+             "\" has no closing quote; the next quote opens a later value");
       fail("text follows the closing quote");
+    }
   } else {
     const size_t start = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isLineEnd(bytes_[pos_])) ++pos_;
@@ -104,6 +127,10 @@ DataFile::Token DataFile::next() {
     ++pos_;
     size_t look = pos_;
     while (look < bytes_.size() && isBlank(bytes_[look])) ++look;
+    if (commaEndedLine_ == 0 && (look == bytes_.size() || isLineEnd(bytes_[look]))) {
+      commaEndedLine_ = lineAt(bytes_, pos_);
+      emptyValueAtComma_ = taken_ + 1;
+    }
     if (look < bytes_.size() && isLineEnd(bytes_[look])) {
       pos_ = look;
       if (bytes_[pos_] == '\r') ++pos_;
@@ -129,10 +156,10 @@ int16_t DataFile::number() {
   return int16_t(v);
 }
 
-int16_t DataFile::number(int lo, int hi, const char* what) {
+int16_t DataFile::number(int lo, int hi, const std::string& what) {
   const int16_t v = number();
   if (v < lo || v > hi)
-    fail(std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
+    fail(what + " " + std::to_string(v) + " is outside " + std::to_string(lo) + ".." +
          std::to_string(hi));
   return v;
 }

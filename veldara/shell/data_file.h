@@ -2,7 +2,8 @@
 //
 // A file is a sequence of values in a fixed order. Values are separated by commas or line
 // ends (CR LF or LF alone); blanks around a value are ignored; a comma directly followed by
-// a line end is one separator, and empty lines are skipped. A string may be quoted, and then
+// a line end is one separator, and empty lines are skipped. When such a file runs short, the
+// first line that ended with a comma is named: the value missing there is the likely fault. A string may be quoted, and then
 // runs to the closing quote and may hold commas. Strings are code page 932 and come out as
 // UTF-8. Every error names the file and the value.
 #pragma once
@@ -29,7 +30,7 @@ class DataFile {
   // The next value as a 16-bit signed number.
   int16_t number();
   // The next value as a number that must lie in lo..hi; `what` names it in the error.
-  int16_t number(int lo, int hi, const char* what);
+  int16_t number(int lo, int hi, const std::string& what);
   // The next value as text (UTF-8).
   std::string text();
 
@@ -46,11 +47,16 @@ class DataFile {
     bool quoted = false;
   };
   Token next();
+  // Throws the DataError of a file that ends before the value being taken.
+  [[noreturn]] void failShort() const;
 
   std::string name_;
   std::string bytes_;
   size_t pos_ = 0;
   int taken_ = 0;
+  // The first comma that ended a line: the line, and the value that an empty value there would be.
+  int commaEndedLine_ = 0;
+  int emptyValueAtComma_ = 0;
 };
 
 }  // namespace veldara

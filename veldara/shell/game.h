@@ -7,6 +7,7 @@
 #include "draw/vbddraw.h"
 #include "form/window.h"
 #include "host/host.h"
+#include "shell/folder_writes.h"
 #include "shell/form1.h"
 #include "shell/game_state.h"
 #include "shell/picture_store.h"
@@ -43,6 +44,8 @@ class Game : public GameState {
   plat::VbDDraw dd;
   Random rng;
   const std::optional<uint32_t> fixedSeed;
+  // The calls by which a save changes `folder`.
+  FolderWrites folderWrites;
 };
 
 }  // namespace veldara

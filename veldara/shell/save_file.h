@@ -8,7 +8,8 @@
 namespace veldara {
 
 // Reads save.dat into the game; throws DataError naming the file and the value when it is
-// missing, short, or holds a value that does not fit or would place the heroine off the maps.
+// missing, short, or holds a value that does not fit or that play cannot make (a heroine
+// off the maps, hit points above their maximum, a count below 0, a story flag's unknown value).
 // What a save cut off by a crash left beside it is removed first; when something there cannot
 // be removed (a folder of that name), the DataError names it.
 void ReadSaveFile(Game& g);

@@ -1,5 +1,6 @@
 #include "shell/world_files.h"
 
+#include <cstdint>
 #include <string>
 
 namespace veldara {
@@ -53,27 +54,29 @@ void ReadMapFiles(const std::filesystem::path& folder, WorldTables& w) {
 
 void ReadTileFile(const std::filesystem::path& folder, WorldTables& w) {
   DataFile f = openIn(folder, "mapdata.dat");
+  // Every record is held to its ranges, so that a value too many or too few shows at once
+  // instead of shifting the records after it.
   for (int t = 0; t < kTileKinds; ++t) {
-    // The sheet position only places the copy from the tile sheet, and a copy from outside
-    // the sheet draws nothing: an unused tile kind may hold any numbers there.
-    w.TileBlock[t] = f.number();
-    w.TileSx[t] = f.number();
-    w.TileSy[t] = f.number();
+    w.TileBlock[t] = f.number(0, 1, "blocked flag");
+    w.TileSx[t] = f.number(0, kSheetColumns - 1, "tile sheet column");
+    w.TileSy[t] = f.number(0, kSheetRows - 1, "tile sheet row");
   }
 }
 
 void ReadEnemyFiles(const std::filesystem::path& folder, EnemyTables& e) {
+  // The ranges in which a battle works: an enemy of speed 0 may never act, a blow of negative
+  // power heals the heroine past her maximum, and a negative reward takes from her.
   for (int k = 0; k < kEnemyKinds; ++k) {
     e.TekiPic[k] = int16_t(k + 5);
     DataFile f = openIn(folder, "enem" + std::to_string(k) + ".dat");
     e.TekiName[k] = f.text();
-    e.TekiMaxHP[k] = f.number();
-    e.TekiPow[k] = f.number();
-    e.TekiSpeed[k] = f.number();
-    e.TekiBonus[k] = f.number();
-    e.TekiCoin[k] = f.number();
+    e.TekiMaxHP[k] = f.number(1, INT16_MAX, "hit points");
+    e.TekiPow[k] = f.number(0, INT16_MAX, "power");
+    e.TekiSpeed[k] = f.number(1, INT16_MAX, "speed");
+    e.TekiBonus[k] = f.number(0, INT16_MAX, "bonus");
+    e.TekiCoin[k] = f.number(0, INT16_MAX, "coins");
     e.TekiSpMsg[k] = f.text();
-    e.TekiSpPow[k] = f.number();
+    e.TekiSpPow[k] = f.number(0, INT16_MAX, "special power");
   }
   // The last three kinds use the surfaces made from the last three stored pictures.
   e.TekiPic[15] = 30;

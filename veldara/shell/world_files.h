@@ -9,8 +9,8 @@ namespace veldara {
 
 // Reads item.dat, warp.dat, map0.dat..map64.dat, mapdata.dat and enem0.dat..enem17.dat, in
 // this order, from `folder`. WarpCount must be set before. Throws DataError naming the file
-// and the value when a file is missing or short, or a value does not fit or would index
-// outside a table.
+// and the value when a file is missing or short, or a value does not fit, would index outside
+// a table or lies outside the range in which the game's rules work.
 void ReadWorldFiles(const std::filesystem::path& folder, WorldTables& world, EnemyTables& enemies);
 
 // The single readers, in the order above.

@@ -9,6 +9,8 @@ constexpr int kMapCount = 65;        // maps 0..64
 constexpr int kMapColumns = 15;      // columns 1..15
 constexpr int kMapRows = 14;         // rows 1..14
 constexpr int kTileKinds = 134;      // tiles 0..133
+constexpr int kSheetColumns = 14;    // the tile sheet's columns 0..13 ...
+constexpr int kSheetRows = 10;       // ... and rows 0..9
 constexpr int kEnemyKinds = 18;      // enemy kinds 0..17
 constexpr int kWarpPoints = 68;      // warp points 1..68, paired (1,2), (3,4) ...
 constexpr int kHiddenItems = 48;     // item records 1..48
@@ -21,7 +23,7 @@ struct WorldTables {
   int16_t MapWest[101] = {};
   int16_t MapEast[101] = {};
   int16_t MapEnemy[101][4] = {};  // three enemy kinds per map in slots 0..2
-  int16_t TileBlock[141] = {};    // 0 walkable, anything else blocked
+  int16_t TileBlock[141] = {};    // 0 walkable, 1 blocked
   int16_t TileSx[141] = {};       // tile sheet column of the tile's picture
   int16_t TileSy[141] = {};       // tile sheet row
   int16_t WarpMap[101] = {};

@@ -22,10 +22,6 @@ bool facedFromWalkable(const BuiltWorld& w, const StoryFlags& f, int map, int x,
 Problems CheckFixedPlaces(const BuiltWorld& w) {
   Problems out;
   const auto& t = w.tables;
-  for (int k = 0; k < 134; ++k)
-    if (t.TileBlock[k] != 0 && t.TileBlock[k] != 1)
-      out.push_back("mapdata.dat: tile " + std::to_string(k) + " has blocked flag " + std::to_string(t.TileBlock[k]) +
-                    ", expected 0 or 1");
   struct Kind {
     int tile;
     bool walkable;
@@ -110,14 +106,14 @@ Problems CheckHiddenItems(const BuiltWorld& w) {
 Problems CheckEnemies(const BuiltWorld& w) {
   Problems out;
   const auto& e = w.enemies;
+  // The game's reader holds the numbers to the ranges in which a battle works; a victory's
+  // lines name the coins and the points won, and a reward of 0 reads as nothing won.
   for (int k = 0; k < 18; ++k) {
     const std::string file = "enem" + std::to_string(k) + ".dat";
     if (e.TekiName[k].empty()) out.push_back(file + ": the name is empty");
     if (e.TekiSpMsg[k].empty()) out.push_back(file + ": the special attack line is empty");
-    if (e.TekiMaxHP[k] < 1) out.push_back(file + ": hit points " + std::to_string(e.TekiMaxHP[k]) + " below 1");
-    if (e.TekiSpeed[k] < 1) out.push_back(file + ": speed " + std::to_string(e.TekiSpeed[k]) + " below 1");
-    if (e.TekiPow[k] < 0 || e.TekiSpPow[k] < 0 || e.TekiBonus[k] < 0 || e.TekiCoin[k] < 0)
-      out.push_back(file + ": a negative value");
+    if (e.TekiBonus[k] == 0) out.push_back(file + ": bonus 0: the victory's line shows a growth of ０ points");
+    if (e.TekiCoin[k] == 0) out.push_back(file + ": coins 0: the victory's line shows ０ coins won");
   }
   for (int m = 0; m < 63; ++m)
     for (int s = 0; s < 3; ++s) {

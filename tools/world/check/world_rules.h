@@ -1,5 +1,6 @@
-// The static rules of the world: file layout, ranges the readers do not check, the fixed
-// places of the story, talk cells, warps, map edges, hidden items, enemies and road patterns.
+// The static rules of the world: file layout, the fixed places of the story, talk cells,
+// warps, map edges, hidden items, enemies and road patterns. The world is read through the
+// game's own readers, which hold every value to its range.
 #pragma once
 #include <filesystem>
 
@@ -9,7 +10,7 @@ namespace worldcheck {
 
 // CRLF line ends, one record per line and the line counts of every data file.
 Problems CheckFileLayout(const std::filesystem::path& folder, const std::filesystem::path& save);
-// Tile flags, the story's fixed tiles, the fixed cells that must be walkable.
+// The story's fixed tiles, the fixed cells that must be walkable.
 Problems CheckFixedPlaces(const BuiltWorld& w);
 // Every talk cell holds someone or something and can be faced from a walkable cell.
 Problems CheckTalkCells(const BuiltWorld& w);
@@ -19,7 +20,7 @@ Problems CheckWarps(const BuiltWorld& w);
 Problems CheckEdges(const BuiltWorld& w);
 // Hidden items on walkable cells, off the warp points; bombs 8 and 9 are there to find.
 Problems CheckHiddenItems(const BuiltWorld& w);
-// Enemy values, and random battles only with kinds 0..6 and 12..17.
+// Enemy names and rewards, and random battles only with kinds 0..6 and 12..17.
 Problems CheckEnemies(const BuiltWorld& w);
 // No two maps the heroine walks have one road pattern.
 Problems CheckRoadPatterns(const BuiltWorld& w);
