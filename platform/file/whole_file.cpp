@@ -29,13 +29,18 @@ WholeFile judge(const struct stat& st, uint64_t maxBytes) {
 
 }  // namespace
 
-WholeFile ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes) {
-  // Looked at before it is opened: opening a device can act on it, and a pipe waits for a writer.
+WholeFile LookAtFile(const std::filesystem::path& path, uint64_t maxBytes) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? trouble(FileTrouble::Missing, errno)
                                                : trouble(FileTrouble::CannotOpen, errno);
-  if (WholeFile t = judge(st, maxBytes); t.trouble != FileTrouble::None) return t;
+  return judge(st, maxBytes);
+}
+
+WholeFile ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes) {
+  // Looked at before it is opened: opening a device can act on it, and a pipe waits for a writer.
+  if (WholeFile t = LookAtFile(path, maxBytes); t.trouble != FileTrouble::None) return t;
+  struct stat st {};
   // Without waiting, in case something else has been put in its place since.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return trouble(FileTrouble::CannotOpen, errno);

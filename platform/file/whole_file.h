@@ -21,6 +21,10 @@ struct WholeFile {
 // Reads the file at `path` when it is a plain file of at most `maxBytes`.
 WholeFile ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
 
+// What the status of `path` alone says against reading it as a plain file of at most
+// `maxBytes`; nothing is opened and no bytes are read.
+WholeFile LookAtFile(const std::filesystem::path& path, uint64_t maxBytes);
+
 // What kept `f` from being read, in words: "this is a folder, not a file", or for a file too
 // large "the file is too large (N bytes; <kind> holds at most <maxBytes>)".
 std::string TroubleText(const WholeFile& f, const std::string& kind, uint64_t maxBytes);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <functional>
@@ -22,19 +23,20 @@ namespace {
 // stick (true) or of the buttons (false).
 class PlayedPad : public plat::Pad {
  public:
-  explicit PlayedPad(std::function<void(bool)> play) : library_(GAME_DIR), play_(std::move(play)) {}
-  int32_t JBIGIN() override { return library_.JBIGIN(); }
+  PlayedPad(std::unique_ptr<plat::DeferredPadlink> library, std::function<void(bool)> play)
+      : library_(std::move(library)), play_(std::move(play)) {}
+  int32_t JBIGIN() override { return library_->JBIGIN(); }
   int32_t JUDLR(int32_t stick) override {
     play_(true);
-    return library_.JUDLR(stick);
+    return library_->JUDLR(stick);
   }
   int32_t JB(int32_t stick) override {
     play_(false);
-    return library_.JB(stick);
+    return library_->JB(stick);
   }
 
  private:
-  plat::DeferredPadlink library_;
+  std::unique_ptr<plat::DeferredPadlink> library_;
   std::function<void(bool)> play_;
 };
 
@@ -55,6 +57,8 @@ TEST(GamepadPlay, ButtonOneConfirmsTheStoryTheStickWalksButtonOneOpensTheMenuAnd
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   test::TestWorld world;
   world.write();
+  // Loaded as the program loads it, before SDL starts.
+  auto library = std::make_unique<plat::DeferredPadlink>(GAME_DIR);
   plat::SdlHost host(kCaption, kScreenWidth, kScreenHeight, nullptr);
   VirtualJoystick gamepad = VirtualJoystick::gamepad();
 
@@ -67,7 +71,7 @@ TEST(GamepadPlay, ButtonOneConfirmsTheStoryTheStickWalksButtonOneOpensTheMenuAnd
   bool menuOpened = false, menuClosedAgain = false;
   int16_t xAfterWalk = 0;
   std::set<std::string> storyLines;
-  host.setPad(std::make_unique<PlayedPad>([&](bool stickRead) {
+  host.setPad(std::make_unique<PlayedPad>(std::move(library), [&](bool stickRead) {
     Form1& f = game->form;
     if (step == Step::Story) {
       // Each line waits for button 1 to be let go, pressed and let go: A is held for two reads

@@ -1,6 +1,7 @@
 // Something else than the joystick library where the game loads it: a named pipe, a folder,
 // the library cut short, a file of another kind. Each is refused, naming the path and what is
-// wrong, before the system's loader would wait on it, crash on it or load it.
+// wrong: a named pipe before the system's loader would wait on it, the rest by the loader in a
+// process of its own, where a crash of the loader does not take the game down.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -9,18 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 
+#include "damaged_library.h"
 #include "pad/padlink_library.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using damaged::Built;
+using damaged::Edited;
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -40,16 +38,10 @@ class Folder {
   fs::path path_;
 };
 
-std::string Built() { return ReadBytes(fs::path(GAME_DIR) / "libpadlink.so"); }
-
-// The library as built with the bytes at `offset` replaced.
-std::string Edited(size_t offset, const std::string& bytes) { return Built().replace(offset, bytes.size(), bytes); }
-
 struct OddLibrary {
   const char* what;
   std::function<void(const fs::path&)> make;  // puts it at the library's path
-  const char* says;                           // the message after the path ...
-  const char* andEnds = nullptr;              // ... or its start, and then its end
+  const char* says;                           // the message after the path
 };
 
 TEST(OddLibrary, IsRefusedNamingThePathAndWhatIsWrong) {
@@ -57,24 +49,23 @@ TEST(OddLibrary, IsRefusedNamingThePathAndWhatIsWrong) {
       {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
        "this is not a plain file (a named pipe or a device)"},
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "this is a folder, not a file"},
+      // The loader maps its segments past the file's end, and the first read there kills it.
       {"its first page alone", [](const fs::path& p) { WriteBytes(p, Built().substr(0, 4096)); },
-       "the file is cut short: its load segment ", ", past its end (4096 bytes)"},
+       "the system's loader crashed on it (SIGBUS)"},
       {"its first 100 bytes", [](const fs::path& p) { WriteBytes(p, Built().substr(0, 100)); },
-       "the file is cut short: its program headers end at byte ", ", past its end (100 bytes)"},
-      {"its first 40 bytes", [](const fs::path& p) { WriteBytes(p, Built().substr(0, 40)); },
-       "the file is cut short: it ends inside its ELF header, after 40 bytes"},
-      {"a text file", [](const fs::path& p) { WriteBytes(p, "JBIGIN JUDLR JB\n"); },
-       "this is not a shared library (it does not begin with an ELF header)"},
-      {"an empty file", [](const fs::path& p) { WriteBytes(p, ""); },
-       "this is not a shared library (it does not begin with an ELF header)"},
+       "cannot read file data"},
+      {"its first 40 bytes", [](const fs::path& p) { WriteBytes(p, Built().substr(0, 40)); }, "file too short"},
+      {"a text file", [](const fs::path& p) { WriteBytes(p, "JBIGIN JUDLR JB\n"); }, "file too short"},
+      {"an empty file", [](const fs::path& p) { WriteBytes(p, ""); }, "file too short"},
       {"a 32-bit library", [](const fs::path& p) { WriteBytes(p, Edited(4, "\x01")); },
-       "its ELF class is 32-bit; the game's is 64-bit"},
+       "wrong ELF class: ELFCLASS32"},
       {"a big-endian library", [](const fs::path& p) { WriteBytes(p, Edited(5, "\x02")); },
-       "its byte order is big-endian; the game's is little-endian"},
+       "ELF file data encoding not little-endian"},
+      // The loader's words for another processor.
       {"a library of no processor", [](const fs::path& p) { WriteBytes(p, Edited(18, std::string(2, '\0'))); },
-       "it is built for another processor (ELF machine 0; the game's is ", ")"},
+       "cannot open shared object file: No such file or directory"},
       {"a program, not a library", [](const fs::path& p) { WriteBytes(p, Edited(16, std::string("\x02\0", 2))); },
-       "this is not a shared library (ELF type 2)"},
+       "cannot dynamically load executable"},
   };
   for (const OddLibrary& c : cases) {
     Folder folder;
@@ -84,13 +75,7 @@ TEST(OddLibrary, IsRefusedNamingThePathAndWhatIsWrong) {
       plat::PadlinkLibrary::load(folder.path());
       ADD_FAILURE() << c.what << " was loaded";
     } catch (const plat::PadlinkError& e) {
-      const std::string message = e.what();
-      const std::string says = "cannot load the joystick library " + library.string() + ": " + c.says;
-      if (!c.andEnds) {
-        EXPECT_EQ(message, says) << c.what;
-      } else {
-        EXPECT_TRUE(message.starts_with(says) && message.ends_with(c.andEnds)) << c.what << ": " << message;
-      }
+      EXPECT_EQ(e.what(), "cannot load the joystick library " + library.string() + ": " + c.says) << c.what;
     }
   }
 }

@@ -9,12 +9,13 @@
 
 namespace {
 
-// Like the game: SDL runs for video only, padlink starts the joystick subsystem itself.
+// Like the game: the library is loaded before SDL starts, SDL runs for video only, and padlink
+// starts the joystick subsystem itself.
 class PadlinkLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     pad = plat::PadlinkLibrary::load(GAME_DIR);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   }
   void TearDown() override {
     pad.reset();
@@ -92,18 +93,14 @@ TEST(PadlinkLibraryLoadTest, MissingLibraryThrowsNamingThePath) {
   }
 }
 
-// The stand-in library there exports JBIGIN only.
-TEST(PadlinkLibraryLoadTest, MissingFunctionThrowsAtItsFirstCall) {
-  auto pad = plat::PadlinkLibrary::load(PARTIAL_DIR);
-  EXPECT_EQ(pad->JBIGIN(), 2);
+// The stand-in library there exports JBIGIN and JUDLR, not JB.
+TEST(PadlinkLibraryLoadTest, LibraryWithoutAFunctionOfTheGameIsRefused) {
   try {
-    pad->JUDLR(1);
-    FAIL() << "bound a function the library does not export";
+    plat::PadlinkLibrary::load(PARTIAL_DIR);
+    FAIL() << "loaded a library without JB";
   } catch (const plat::PadlinkError& e) {
-    const std::string message = e.what();
-    EXPECT_NE(message.find("JUDLR"), std::string::npos) << message;
-    EXPECT_NE(message.find(std::string(PARTIAL_DIR) + "/libpadlink.so"), std::string::npos) << message;
-    EXPECT_NE(message.find("undefined symbol"), std::string::npos) << message;
+    EXPECT_EQ(e.what(), "cannot load the joystick library " + std::string(PARTIAL_DIR) +
+                            "/libpadlink.so: it has no function JB");
   }
 }
 

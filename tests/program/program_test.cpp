@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <elf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "damaged_library.h"
 
 extern char** environ;
 
@@ -121,9 +124,14 @@ class ProgramFolder {
   fs::path path_;
 };
 
-std::string LibraryStart(size_t bytes) {
-  std::ifstream in(fs::path(GAME_DIR) / "libpadlink.so", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).substr(0, bytes);
+// Puts `bytes` in the joystick library's place.
+std::function<void(const fs::path&)> LibraryOf(std::string bytes) {
+  return [bytes](const fs::path& p) { std::ofstream(p, std::ios::binary) << bytes; };
+}
+
+std::string PartialLibrary() {
+  std::ifstream in(fs::path(PARTIAL_DIR) / "libpadlink.so", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct CannotStart {
@@ -134,7 +142,11 @@ struct CannotStart {
   bool lineStartsSo = false;                       // ... or the start of that line
 };
 
+// A joystick library the system's loader would crash on is tried in a process of its own
+// first: the program says so and ends with status 1, never by the signal.
 TEST(Program, WhereItCannotStartItEndsAtOnceSayingWhy) {
+  const std::vector<std::string> dummy = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+  const std::string cannotLoad = "cannot load the joystick library {}: ";
   const CannotStart cases[] = {
       {"no display and no driver asked for", {}, nullptr,
        "The window cannot be opened: no display can be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set), "
@@ -142,11 +154,25 @@ TEST(Program, WhereItCannotStartItEndsAtOnceSayingWhy) {
       {"a named pipe as the joystick library, on the driver that shows nothing asked for",
        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"},
        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-       "cannot load the joystick library {}: this is not a plain file (a named pipe or a device)"},
-      {"the joystick library cut short, on the dummy driver asked for",
-       {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
-       [](const fs::path& p) { std::ofstream(p, std::ios::binary) << LibraryStart(4096); },
-       "cannot load the joystick library {}: the file is cut short: its load segment ", true},
+       cannotLoad + "this is not a plain file (a named pipe or a device)"},
+      {"the joystick library cut short, on the dummy driver asked for", dummy,
+       LibraryOf(damaged::Built().substr(0, 4096)), cannotLoad + "the system's loader crashed on it (SIGBUS)"},
+      {"the library's dynamic segment moved far past its mapping", dummy, LibraryOf(damaged::WithDynamicSegmentMoved()),
+       cannotLoad + "the system's loader crashed on it (SIGSEGV)"},
+      {"its dynamic table's string table placed 1 GB on", dummy, LibraryOf(damaged::WithDynamicEntry(DT_STRTAB, 1 << 30)),
+       cannotLoad + "the system's loader crashed on it (SIGSEGV)"},
+      {"its dynamic table's symbol table placed 1 GB on", dummy, LibraryOf(damaged::WithDynamicEntry(DT_SYMTAB, 1 << 30)),
+       cannotLoad + "the system's loader crashed on it (SIGSEGV)"},
+      // Read when a later load looks among the loaded libraries: SDL loads its drivers so.
+      {"its own name placed 1 GB on", dummy, LibraryOf(damaged::WithDynamicEntry(DT_SONAME, 1 << 30)),
+       cannotLoad + "the system's loader crashed on it (SIGSEGV)"},
+      // The loader checks this with an assertion of its own, which ends the process it runs in.
+      {"its relocations said to be 8 bytes longer each", dummy, LibraryOf(damaged::WithDynamicEntry(DT_RELAENT, 8)),
+       cannotLoad + "the system's loader ended with status 127: Inconsistency detected by ld.so: ", true},
+      {"the name of the first library it needs cut by its first letter", dummy,
+       LibraryOf(damaged::WithDynamicEntry(DT_NEEDED, 1)),
+       cannotLoad + "ibSDL2-2.0.so.0: cannot open shared object file: No such file or directory"},
+      {"a library without JB", dummy, LibraryOf(PartialLibrary()), cannotLoad + "it has no function JB"},
   };
   for (const CannotStart& c : cases) {
     SCOPED_TRACE(c.what);

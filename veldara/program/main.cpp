@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "owners/sdl_owners.h"
 #include "pad/deferred_padlink.h"
@@ -28,9 +29,11 @@ int main(int, char**) {
   using namespace veldara;
   const std::filesystem::path folder = ProgramFolder();
   try {
+    // Loaded before SDL starts its threads: the library is tried first in a forked process.
+    auto pad = std::make_unique<plat::DeferredPadlink>(folder.string());
     const PictureStore& pictures = StoredPictures();
     plat::SdlHost host(kCaption, kScreenWidth, kScreenHeight, &pictures.window(WindowPicture::Icon));
-    host.setPad(std::make_unique<plat::DeferredPadlink>(folder.string()));
+    host.setPad(std::move(pad));
     host.setSound(std::make_unique<plat::MixerSound>());
     Game game(host, folder);
     return ExitStatus(RunGame(game));
