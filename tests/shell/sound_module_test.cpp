@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "test_world.h"
 #include "shell/vb_dsound.h"
 
 namespace veldara {
@@ -32,21 +33,69 @@ TEST(Sound, AMissingFileSilencesThatSoundOnly) {
   for (int n = 1; n <= 21; ++n) EXPECT_EQ(g.SoundBuf[n] == 0, n == 7) << n;
 }
 
+// The title loaded with `content` as sound05.wav and the other sounds as they should be.
+Game& LoadTitleWithSound05(GameFixture& fx, const std::string& content) {
+  fx.world.writeSounds();
+  fx.world.writeFile("sound05.wav", content);
+  return fx.loadTitle();
+}
+
+// A sound is decoded whole before it plays: one longer than 30 seconds is refused from its
+// header, before any of it is decoded.
 TEST(Sound, AnUnreadableFileWarnsOnceNamingItAndTheRestStillLoads) {
+  const std::string fourKilobytes(4096, '\x80');
   struct Case {
     std::string content;
     const char* message;
-  } cases[] = {{"", "sound05.wav: ファイルが空です"}, {"hello", "sound05.wav: WAVEファイルではありません"}};
+  } cases[] = {
+      {"", "sound05.wav: ファイルが空です"},
+      {"hello", "sound05.wav: WAVEファイルではありません"},
+      // 8-bit mono at one frame a second: a byte a second.
+      {test::CraftedWave(1, 1, 8, fourKilobytes, 4096),
+       "sound05.wav: 音が長すぎます (4096 秒。WAVEファイルの音は 30 秒まで)"},
+      // Its data chunk says a gigabyte: the 4096 bytes the file holds are what would play.
+      {test::CraftedWave(1, 1, 8, fourKilobytes, 1 << 30),
+       "sound05.wav: 音が長すぎます (4096 秒。WAVEファイルの音は 30 秒まで)"},
+      // 16-bit stereo at 11025 Hz: 44100 bytes a second; one frame past 30 s starts a 31st.
+      {test::CraftedWave(11025, 2, 16, std::string(30 * 44100 + 4, '\0'), 30 * 44100 + 4),
+       "sound05.wav: 音が長すぎます (31 秒。WAVEファイルの音は 30 秒まで)"},
+      {test::CraftedWave(0, 1, 16, fourKilobytes, 4096),
+       "sound05.wav: 音の形式が読めません (0 Hz、1 チャンネル、16 ビット)"},
+      {test::CraftedWave(22050, 0, 16, fourKilobytes, 4096),
+       "sound05.wav: 音の形式が読めません (22050 Hz、0 チャンネル、16 ビット)"},
+      {test::CraftedWave(22050, 1, 0, fourKilobytes, 4096),
+       "sound05.wav: 音の形式が読めません (22050 Hz、1 チャンネル、0 ビット)"},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
     GameFixture fx;
-    fx.world.writeSounds();
-    fx.world.writeFile("sound05.wav", c.content);
-    Game& g = fx.loadTitle();
+    Game& g = LoadTitleWithSound05(fx, c.content);
     ASSERT_EQ(fx.host.boxes.size(), 1u);
     EXPECT_EQ(fx.host.boxes[0].title, "VbDSnd.Dll");
     EXPECT_EQ(fx.host.boxes[0].text, c.message);
     for (int n = 1; n <= 21; ++n) EXPECT_EQ(g.SoundBuf[n] == 0, n == 5) << n;
     EXPECT_TRUE(g.form.Command1(0).visible());  // the data files were read and the title shows
+  }
+}
+
+// Each is handed to the device whole.
+TEST(Sound, ASoundOfThirtySecondsOrLessLoads) {
+  struct Case {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"30 s of 16-bit stereo at 11025 Hz",
+       test::CraftedWave(11025, 2, 16, std::string(30 * 44100, '\0'), 30 * 44100)},
+      {"a data chunk that says a gigabyte over 0.1 s of sound",
+       test::CraftedWave(22050, 1, 16, std::string(4410, '\0'), 1 << 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFixture fx;
+    Game& g = LoadTitleWithSound05(fx, c.content);
+    EXPECT_TRUE(fx.host.boxes.empty());
+    ASSERT_NE(g.SoundBuf[5], 0);
+    EXPECT_EQ(fx.host.headlessSound().buffers.at(g.SoundBuf[5]), c.content.size());
   }
 }
 

@@ -101,22 +101,26 @@ int OwnFlagValue(int flag) {
   return flag % 2 ? 1000 + flag : -flag;
 }
 
-std::string WaveFile(int samples) {
-  std::string data;
-  for (int i = 0; i < samples; ++i) put16(data, (i / 20) % 2 ? 8000 : -8000);
+std::string CraftedWave(uint32_t rate, uint16_t channels, uint16_t bits, const std::string& data, uint32_t declared) {
   std::string w = "RIFF";
   put32(w, uint32_t(36 + data.size()));
   w += "WAVEfmt ";
   put32(w, 16);
-  put16(w, 1);       // PCM
-  put16(w, 1);       // mono
-  put32(w, 22050);   // samples a second
-  put32(w, 44100);   // bytes a second
-  put16(w, 2);
-  put16(w, 16);
+  put16(w, 1);  // PCM
+  put16(w, channels);
+  put32(w, rate);
+  put32(w, rate * channels * bits / 8);  // bytes a second
+  put16(w, channels * bits / 8);         // bytes a frame
+  put16(w, bits);
   w += "data";
-  put32(w, uint32_t(data.size()));
+  put32(w, declared);
   return w + data;
+}
+
+std::string WaveFile(int samples) {
+  std::string data;
+  for (int i = 0; i < samples; ++i) put16(data, (i / 20) % 2 ? 8000 : -8000);
+  return CraftedWave(22050, 1, 16, data, uint32_t(data.size()));
 }
 
 void TestWorld::writeSounds() const {

@@ -64,5 +64,8 @@ int OwnFlagValue(int flag);
 
 // A short valid PCM wave file.
 std::string WaveFile(int samples = 800);
+// A PCM wave file whose header says `rate`, `channels` and `bits` and a data chunk of
+// `declared` bytes, followed by `data`.
+std::string CraftedWave(uint32_t rate, uint16_t channels, uint16_t bits, const std::string& data, uint32_t declared);
 
 }  // namespace veldara::test

@@ -44,7 +44,8 @@ inline int32_t SoundBuffer(const Game& g, Sound s) { return g.SoundBuf[int(s)]; 
 // Starts the sound device for the window; without one, warns once and the game runs silent.
 void InitDSound(Game& g, int32_t window);
 // A buffer holding the wave file at `path`; 0 when nothing was loaded (no sound device, no
-// file, or a file that cannot be read, which is warned about).
+// file, or a file that cannot be read or holds a sound longer than 30 seconds, which is
+// warned about).
 int32_t LoadWave(Game& g, const std::string& path, int32_t option);
 // The sound library's warning box.
 void DSoundWarning(Game& g, const std::string& text);
