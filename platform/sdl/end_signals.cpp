@@ -1,6 +1,7 @@
 #include "sdl/end_signals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -29,7 +30,15 @@ int CatchEndSignals() {
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;  // a save being written goes on; only the waits wake
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(s, &action, nullptr);
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+    ::sigaction(s, &action, nullptr);
+    sigaddset(&ending, s);
+  }
+  // Whoever started the program may have left them blocked: caught, they must also come through
+  // (one already pending is taken now).
+  ::pthread_sigmask(SIG_UNBLOCK, &ending, nullptr);
   return wakeUp[0];
 }
 

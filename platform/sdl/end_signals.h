@@ -4,8 +4,9 @@
 
 namespace plat {
 
-// Catches the three signals from now on; returns a descriptor that becomes readable when one
-// comes, for a wait to wake on.
+// Catches the three signals from now on, and lets them through where the program was started
+// with them blocked; returns a descriptor that becomes readable when one comes, for a wait to
+// wake on.
 int CatchEndSignals();
 // Whether one of them has come since the last call; empties the descriptor.
 bool TakeEndSignal();

@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdint>
 #include <cstring>
 #include <cerrno>
 #include <filesystem>
@@ -58,9 +56,10 @@ std::vector<std::string> Environment(const std::vector<std::string>& set) {
 }
 
 // Runs `program` with the environment `env`, no input and its standard output thrown away,
-// and waits for it to end; `started` is called with its process id once it runs.
+// and waits for it to end; it starts with the signals of `blocked` blocked, when given, and
+// `started` is called with its process id once it runs.
 Outcome RunProgram(const fs::path& program, const std::vector<std::string>& env,
-                   const std::function<void(pid_t)>& started = nullptr) {
+                   const std::function<void(pid_t)>& started = nullptr, const sigset_t* blocked = nullptr) {
   Outcome run;
   int err[2];
   if (::pipe2(err, O_CLOEXEC) != 0) return run;
@@ -74,7 +73,14 @@ Outcome RunProgram(const fs::path& program, const std::vector<std::string>& env,
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (blocked) {
+    posix_spawnattr_setsigmask(&attributes, blocked);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  }
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(err[1]);
   if (spawned != 0) {
@@ -194,40 +200,23 @@ TEST(Program, WhereItCannotStartItEndsAtOnceSayingWhy) {
   }
 }
 
-// The signals that process `pid` catches, as the mask of /proc/<pid>/status; none once it has
-// ended.
-std::optional<uint64_t> CaughtSignals(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("State:", 0) == 0 && line.find('Z') != std::string::npos) return std::nullopt;
-    if (line.rfind("SigCgt:", 0) == 0) return std::stoull(line.substr(7), nullptr, 16);
-  }
-  return std::nullopt;
-}
-
 TEST(Program, ASignalToEndIsTakenAsTheWindowsCloseAndSavesNothing) {
   ProgramFolder folder;
   for (const fs::directory_entry& e : fs::directory_iterator(GAME_DIR))
     if (e.path().filename() != "veldara") fs::copy_file(e.path(), folder.path() / e.path().filename());
   std::string saved = "30,30,25,20,40,5,8,7,3\r\n";
   for (int line = 2; line <= 90; ++line) saved += "1\r\n";
+  // Started with the signal blocked and sent it at once: it waits, pending, until the game
+  // catches it and lets it through, wherever the start has come by then.
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     std::ofstream(folder.path() / "save.dat", std::ios::binary) << saved;
-    const uint64_t caught = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGHUP - 1));
-    const Outcome run = RunProgram(folder.path() / "veldara", Environment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}),
-                                   [&](pid_t pid) {
-                                     // Once the game catches the three signals, on its way to the title or at it
-                                     // (half a minute at most, so that a build that never does cannot hang).
-                                     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-                                     while (std::chrono::steady_clock::now() < giveUp) {
-                                       const std::optional<uint64_t> now = CaughtSignals(pid);
-                                       if (!now) return;  // it ended by itself: its status tells why
-                                       if ((*now & caught) == caught) break;
-                                       ::usleep(1000);
-                                     }
-                                     ::kill(pid, signal);
-                                   });
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, signal);
+    const Outcome run =
+        RunProgram(folder.path() / "veldara", Environment({"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}),
+                   [&](pid_t pid) { ::kill(pid, signal); }, &blocked);
     ASSERT_TRUE(run.ended) << "it ran on a minute after the signal";
     EXPECT_EQ(run.status, 0) << run.err;
     std::ifstream in(folder.path() / "save.dat", std::ios::binary);
